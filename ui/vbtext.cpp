@@ -524,4 +524,48 @@ std::string finiteCStr(double v) { return std::isfinite(v) ? CStr(v) : std::stri
 std::string finiteCStr(float v) { return std::isfinite(v) ? CStr(v) : std::string(); }
 std::string finiteStr(float v) { return std::isfinite(v) ? Str(v) : std::string(); }
 
+std::optional<double> TypedNumber(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    size_t b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    const std::string_view t = s.substr(b, e - b);
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i]))
+            ++digits;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        for (; i < t.size() && isDigit(t[i]); ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return Val(t);
+}
+
+std::string NotANumberMessage(std::string_view box)
+{
+    return "הערך של " + std::string(box) + " אינו מספר";
+}
+
 } // namespace ui

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,16 @@ std::string CStr(int v);
 // A value too large for a double gives +-DBL_MAX (an overflow error in that
 // runtime); one too small gives 0.
 double Val(std::string_view s);
+
+// A number the user typed into a box or a grid cell, read as the whole text: blanks and tabs around it,
+// an optional sign, digits with at most one '.', then an optional exponent (E or e, an optional sign,
+// digits). Any other text is no number and gives nothing: "", "abc", "-", ".", "1,5", "2l0", "0.5.5",
+// "1 2", "1e". A number gives the value Val reads from it, so what was typed right is taken as before.
+std::optional<double> TypedNumber(std::string_view s);
+
+// The message for a box or cell whose text is not a number, naming it as the user knows it ("P",
+// "מיקום יחסי"): "הערך של P אינו מספר".
+std::string NotANumberMessage(std::string_view box);
 
 // Format with a digit pattern made of '0' (forced digit), '#' (optional digit)
 // and '.' (decimal point). The integer part shows at least as many digits as

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -150,6 +151,49 @@ TEST(VbText, ValReadsLeadingNumber)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::Val(c.text), c.value) << "text \"" << c.text << '"';
+}
+
+struct TypedCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+TEST(VbText, TypedNumberIsTheWholeTextOrNone)
+{
+    const TypedCase cases[] = {
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {".", std::nullopt},
+        {"-.", std::nullopt},
+        {"1,5", std::nullopt},
+        {"2l0", std::nullopt},
+        {"0.5.5", std::nullopt},
+        {"1-2", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"2.5D-1", std::nullopt},
+        {"&H10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"12abc", std::nullopt},
+        {"0", 0.0},
+        {"-0.5", -0.5},
+        {"+7", 7.0},
+        {" 42\t", 42.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1E-05", 1e-05},
+        {"3e2", 300.0},
+        {"-2.5e+3", -2500.0},
+        {"1e400", std::numeric_limits<double>::max()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::TypedNumber(c.text), c.value) << "text \"" << c.text << '"';
+    EXPECT_EQ(ui::NotANumberMessage("P"), "הערך של P אינו מספר");
 }
 
 TEST(VbText, ValReadsBackStr)
