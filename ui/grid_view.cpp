@@ -108,7 +108,8 @@ class CellDelegate : public QStyledItemDelegate {
     o->displayAlignment = shownAlignment(0, rtl) | Qt::AlignVCenter;
     o->direction = readingOrder(o->text, o->direction);
     // A number wider than its cell drops its last decimals rather than its end ("-100000.0..."); one
-    // whose integer part alone is too wide stands from its start, its sign and leading digits shown.
+    // whose whole digits are too wide shows in exponent form, and one too wide even so stands from its
+    // start, its sign and leading digits shown.
     // The room is the one the style draws the text in: the item's text rectangle less its margins,
     // against the text's width in fractions of a pixel, which is where Qt elides.
     const QWidget* w = o->widget;

@@ -13,6 +13,23 @@ namespace {
 
 // --- Str / CStr ------------------------------------------------------------
 
+// A mantissa's digits and a decimal exponent as Str writes them: "-" is the caller's, then the first
+// digit, the others after a '.', "E", the exponent's sign always and at least two of its digits.
+void appendExponentForm(std::string& out, std::string_view mantissa, long exponent)
+{
+    out += mantissa[0];
+    if (mantissa.size() > 1) {
+        out += '.';
+        out.append(mantissa.substr(1));
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    const long a = exponent < 0 ? -exponent : exponent;
+    if (a < 10)
+        out += '0';
+    char eb[24];
+    out.append(eb, std::to_chars(eb, eb + sizeof eb, a).ptr);
+}
+
 template <class T>
 std::string numberText(T v, int digits)
 {
@@ -48,18 +65,7 @@ std::string numberText(T v, int digits)
 
     std::string out = neg ? "-" : "";
     if (exp < -4 || exp >= digits) {
-        out += mant[0];
-        if (mant.size() > 1) {
-            out += '.';
-            out.append(mant, 1);
-        }
-        out += 'E';
-        out += exp < 0 ? '-' : '+';
-        const int a = exp < 0 ? -exp : exp;
-        if (a < 10)
-            out += '0';
-        char eb[8];
-        out.append(eb, std::to_chars(eb, eb + sizeof eb, a).ptr);
+        appendExponentForm(out, mant, exp);
     } else if (exp >= 0) {
         const size_t intDigits = static_cast<size_t>(exp) + 1;
         if (mant.size() <= intDigits) {
@@ -516,6 +522,66 @@ std::string roundDecimals(std::string_view text, size_t decimals)
     out += intPart;
     if (decimals > 0)
         out += "." + fracPart;
+    return out;
+}
+
+std::optional<std::string> exponentForm(std::string_view text, size_t decimals)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const size_t signEnd = i < text.size() && (text[i] == '-' || text[i] == '+') ? i + 1 : i;
+    std::string digits; // of the mantissa, as written
+    long wholeDigits = 0;
+    bool point = false;
+    for (i = signEnd; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            digits += text[i];
+            wholeDigits += point ? 0 : 1;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty())
+        return std::nullopt;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        const size_t first = i;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            // Far past any double: such a text is no number this program wrote.
+            if (exponent > 100000)
+                return std::nullopt;
+            exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (i == first)
+            return std::nullopt;
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    const size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string::npos || digits.size() - lead < decimals + 1)
+        return std::nullopt;
+    exponent += wholeDigits - 1 - static_cast<long>(lead);
+    std::string mantissa = digits.substr(lead, decimals + 1);
+    if (digits.size() > lead + decimals + 1 && digits[lead + decimals + 1] >= '5') {
+        incrementDigits(mantissa);
+        if (mantissa.size() > decimals + 1) { // "9.99" became "10.00": one place up, its last 0 dropped
+            mantissa.pop_back();
+            ++exponent;
+        }
+    }
+
+    std::string out(text.substr(0, signEnd));
+    appendExponentForm(out, mantissa, exponent);
     return out;
 }
 

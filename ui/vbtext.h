@@ -79,6 +79,15 @@ std::string Format(double v, std::string_view pattern);
 // that is not such a number, or has no more decimals than asked, comes back as it is.
 std::string roundDecimals(std::string_view text, size_t decimals);
 
+// A number's text ("-21947005974123456789012345678901234.567", "123456789012345", " 1.234568E+12": blanks
+// before it, a sign, digits with at most one '.', an exponent of E or e) in exponent form as Str writes it
+// (mantissa, "E", the exponent's sign always, at least two exponent digits), with `decimals` mantissa
+// decimals, rounded half away from zero on its digits as written: "-2.195E+37". A carry past the first
+// digit grows the exponent ("9.9996E+37" to three is "1.000E+38"). Its leading blanks and sign stay.
+// Nothing for a text that is not such a number, for zero (no exponent to give), and for more decimals
+// than the text has digits after its first significant one (no digit is made up).
+std::optional<std::string> exponentForm(std::string_view text, size_t decimals);
+
 // A number as a box or a grid cell shows it: by Format, CStr or Str when it is finite, and "" (an empty
 // box) when it is not, so that no "1.#INF" or "-1.#IND" ever reaches the user.
 std::string finiteFormat(double v, std::string_view pattern);

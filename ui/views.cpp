@@ -103,10 +103,39 @@ QString inReadingOrder(const QString& s, Qt::LayoutDirection control) {
   return isolate + s + pop;
 }
 
+namespace {
+
+// A number whose whole digits do not fit: in exponent form with as many mantissa decimals as fit, or as
+// it is when even its shortest exponent form does not. The mantissa's width grows with its decimals, so
+// the most that fit are found by halving rather than by measuring each of a long number's digits.
+QString inExponentFormToFit(const QString& s, const std::function<bool(const QString&)>& fits) {
+  const std::string text = s.toStdString();
+  QString best = s;
+  std::size_t lo = 0, hi = text.size();  // it has fewer digits than characters
+  while (lo < hi) {
+    const std::size_t d = lo + (hi - lo) / 2;
+    const std::optional<std::string> t = exponentForm(text, d);
+    if (t && fits(QString::fromStdString(*t))) {
+      best = QString::fromStdString(*t);
+      lo = d + 1;
+    } else {
+      hi = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 QString fittedNumber(const QString& s, const std::function<bool(const QString&)>& fits) {
   static const QRegularExpression decimal(QStringLiteral("^\\s*[-+]?\\d*\\.(\\d+)$"));
   const QRegularExpressionMatch m = decimal.match(s);
-  if (!m.hasMatch() || fits(s)) return s;
+  if (!m.hasMatch()) {
+    // An integer or a number already in exponent form has no decimals to drop.
+    if (!exponentForm(s.toStdString(), 0) || fits(s)) return s;
+    return inExponentFormToFit(s, fits);
+  }
+  if (fits(s)) return s;
   const std::string text = s.toStdString();
   // Each fewer decimal is rounded from the whole text, never from a rounding before it; a carry that
   // lengthens the integer part ("9.99" -> "10.0") costs one more decimal.
@@ -114,7 +143,7 @@ QString fittedNumber(const QString& s, const std::function<bool(const QString&)>
     const QString t = QString::fromStdString(roundDecimals(text, std::size_t(d)));
     if (fits(t)) return t;
   }
-  return s;
+  return inExponentFormToFit(s, fits);
 }
 
 qreal naturalWidth(const QString& s, const QFont& font, Qt::LayoutDirection direction) {

@@ -39,9 +39,11 @@ Qt::LayoutDirection readingOrder(const QString& s, Qt::LayoutDirection control);
 QString inReadingOrder(const QString& s, Qt::LayoutDirection control);
 // A number too wide for its room (a box the user is not in, a grid cell), as it shows: rounded half
 // away from zero to as many decimals as fit (roundDecimals), so that its sign and its whole integer part
-// always show and its last digit is right. fits tells whether a text fits, measured as Qt draws it.
-// Other texts, and numbers whose integer part alone is too wide, come back as they are (shown from
-// their start).
+// show and its last digit is right. A number whose whole digits do not fit (an integer such as
+// "123456789012345", one already in exponent form, or one whose integer part alone is too wide) shows in
+// exponent form with as many mantissa decimals as fit ("-2.195E+37", exponentForm), so that its size
+// shows. fits tells whether a text fits, measured as Qt draws it. Other texts, and numbers whose
+// shortest exponent form is too wide as well, come back as they are (shown from their start).
 QString fittedNumber(const QString& s, const std::function<bool(const QString&)>& fits);
 // The width Qt lays a one-line text out in (what its item views and line edits compare with their room),
 // in fractions of a pixel.

@@ -140,16 +140,22 @@ TEST_F(Reading, LabelsReadInTheirTextsOwnOrderWhateverTheirDirection) {
 TEST_F(Reading, ATextBoxShowsWhatTheProgramWroteFromItsStartInItsOwnOrder) {
   auto* line = qobject_cast<QLineEdit*>(ui::childHost(f.Text1));
   ASSERT_NE(line, nullptr);
-  // A number too wide for its box drops only its last decimals, rounded; one whose integer part alone is
-  // too wide shows whole from its start.
+  // A number too wide for its box drops only its last decimals, rounded; one whose whole digits are too
+  // wide shows in exponent form; any other text too wide shows from its start.
   const struct {
     const char* text;
     const char* shown;
-  } cases[] = {{"-49600.0000", "-49600"}, {"0.25", "0.25"}, {"-1234567890123", "-1234567890123"}};
+  } cases[] = {{"-49600.0000", "-49600"},
+               {"0.25", "0.25"},
+               {"-1234567890123", "-1.2E+12"},
+               {"-21947005974123456789012345678901234.567", "-2E+34"},
+               {"x = 1234567890123", "x = 1234567890123"}};
   for (const auto& c : cases) {
     f.Text1.Text = c.text;
     EXPECT_EQ(line->text().toStdString().substr(0, std::string(c.shown).size()), c.shown) << c.text;
-    EXPECT_TRUE(std::string(c.text).rfind(line->text().toStdString(), 0) == 0) << c.text << " shows its start";
+    if (std::string(c.shown).find('E') == std::string::npos) {
+      EXPECT_TRUE(std::string(c.text).rfind(line->text().toStdString(), 0) == 0) << c.text << " shows its start";
+    }
     EXPECT_FALSE(line->text().endsWith('.')) << c.text;
     EXPECT_EQ(line->cursorPosition(), 0) << c.text << ": the sign and leading digits show";
     EXPECT_EQ(line->layoutDirection(), Qt::LeftToRight) << "a number reads from the left in a right-to-left box";
@@ -256,7 +262,7 @@ TEST(GridCells, ANumberWiderThanItsCellDropsOnlyItsLastDecimals) {
   ui::unrealize(f);
 }
 
-TEST(FittedNumbers, RoundToTheDecimalsThatFitAndNeverEndOnAPoint) {
+TEST(FittedNumbers, RoundToTheDecimalsThatFitOrToExponentFormAndNeverEndOnAPoint) {
   // A room of n characters.
   const struct {
     const char* text;
@@ -270,8 +276,17 @@ TEST(FittedNumbers, RoundToTheDecimalsThatFitAndNeverEndOnAPoint) {
       {"-49600.0000", 6, "-49600"},
       {"-0.0004", 5, "0.000"}, // rounds to zero: no sign
       {"0.25", 4, "0.25"},     // fits as it is
-      {"-49600.0000", 5, "-49600.0000"},  // its integer part alone is too wide: whole, from its start
-      {"-1E+30", 3, "-1E+30"}, {"מס. אלמנט", 3, "מס. אלמנט"},
+      // Its whole digits too wide: in exponent form, rounded to the room.
+      {"-21947005974123456789012345678901234.567", 10, "-2.195E+34"},
+      {"-496000.0000", 6, "-5E+05"},
+      {"123456789012345", 10, "1.2346E+14"},  // an integer has no decimals to drop
+      {"12345678", 7, "1.2E+07"},
+      {" 1.234568E+12", 9, " 1.23E+12"},  // already in exponent form: its mantissa shortens
+      {"9.9996E+37", 9, "1.000E+38"},     // the carry grows the exponent
+      // Too wide even in exponent form: whole, from its start.
+      {"-49600.0000", 5, "-49600.0000"}, {"1234", 3, "1234"}, {"-1E+30", 3, "-1E+30"},
+      // No number.
+      {"מס. אלמנט", 3, "מס. אלמנט"}, {"F( 12345678 )", 5, "F( 12345678 )"}, {"1.#INF", 3, "1.#INF"},
   };
   for (const auto& c : cases) {
     const auto fits = [&](const QString& t) { return t.size() <= c.room; };
@@ -335,6 +350,15 @@ bool roundedFrom(const QString& shown, const std::string& full) {
   return !shown.isEmpty() && QString::fromStdString(ui::roundDecimals(full, decimals)) == shown;
 }
 
+// The shown text is the number in exponent form, its mantissa rounded to some of its decimals.
+bool inExponentFormFrom(const QString& shown, const std::string& full) {
+  const qsizetype point = shown.indexOf('.'), e = shown.indexOf('E');
+  if (e < 0) return false;
+  const std::size_t decimals = point < 0 ? 0 : std::size_t(e - point - 1);
+  const std::optional<std::string> form = ui::exponentForm(full, decimals);
+  return form && QString::fromStdString(*form) == shown;
+}
+
 TEST(GridCells, ANumberWiderThanItsCellIsDrawnRoundedAndWholeAtEveryWidth) {
   ui::QtServices svc{"t"};
   OneCell f;
@@ -342,27 +366,42 @@ TEST(GridCells, ANumberWiderThanItsCellIsDrawnRoundedAndWholeAtEveryWidth) {
   w->resize(700, 300);
   auto* t = qobject_cast<QTableView*>(ui::childHost(f.Grid1));
   ASSERT_NE(t, nullptr);
-  for (const char* number : {"-48756.59766", "1000000.0000", "-3455.8948", "9.99996"}) {
-    f.Grid1.setTextMatrix(1, 1, number);
-    int shortened = 0, whole = 0;
+  const struct {
+    const char* number;
+    bool exponent;  // shows in exponent form at some width
+  } cases[] = {{"-48756.59766", false}, {"1000000.0000", true}, {"-3455.8948", false}, {"9.99996", false},
+               {"-21947005974123456789012345678901234.567", true}, {"123456789012345", true}};
+  for (const auto& c : cases) {
+    f.Grid1.setTextMatrix(1, 1, c.number);
+    // As the cell widens: elided (too narrow even for the exponent form), in exponent form (too narrow
+    // for the whole digits), rounded to fewer decimals, whole; never back to an earlier of these.
+    enum Stage { kElided, kExponent, kRounded } last = kElided;
+    int shortened = 0, exponent = 0;
     for (float width = 600; width <= 2400; width += 15) {
       f.Grid1.setColWidth(1, width);
       TextRecorder drawn(t->viewport());
       t->viewport()->render(&drawn);
       const QString text = drawn.texts();
-      const QString where = QString("%1 in %2 px").arg(number).arg(t->columnWidth(0));
+      const std::string where = std::string(c.number) + " in " + std::to_string(t->columnWidth(0)) + " px shows " +
+                                text.toStdString();
+      Stage stage;
       if (text.contains(QChar(0x2026))) {
-        // Elided only while the cell is too narrow for the integer part: never once a wider cell showed
-        // the number whole or rounded.
-        EXPECT_EQ(shortened + whole, 0) << where.toStdString() << " shows " << text.toStdString();
-        continue;
+        stage = kElided;
+      } else if (text.contains('E')) {
+        stage = kExponent;
+        ++exponent;
+        EXPECT_TRUE(inExponentFormFrom(text, c.number)) << where;
+      } else {
+        stage = kRounded;
+        EXPECT_TRUE(roundedFrom(text, c.number)) << where;
+        EXPECT_FALSE(text.endsWith('.')) << where;
       }
-      if (text == number) ++whole;
-      EXPECT_TRUE(roundedFrom(text, number)) << where.toStdString() << " shows " << text.toStdString();
-      EXPECT_FALSE(text.endsWith('.')) << where.toStdString();
-      if (text != number) ++shortened;
+      EXPECT_GE(stage, last) << where;
+      last = std::max(last, stage);
+      if (text != c.number) ++shortened;
     }
-    EXPECT_GT(shortened, 0) << number << " was shortened at some width";
+    EXPECT_GT(shortened, 0) << c.number << " was shortened at some width";
+    EXPECT_EQ(exponent > 0, c.exponent) << c.number;
   }
   ui::unrealize(f);
 }

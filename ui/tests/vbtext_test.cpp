@@ -485,3 +485,49 @@ TEST(VbText, ANumbersTextRoundsHalfAwayFromZeroToFewerDecimals)
     for (const auto& c : cases)
         EXPECT_EQ(ui::roundDecimals(c.text, c.decimals), c.rounded) << '"' << c.text << "\" to " << c.decimals;
 }
+
+TEST(VbText, ANumbersTextInExponentFormRoundsHalfAwayFromZeroOnItsDigits)
+{
+    const struct {
+        const char* text;
+        size_t decimals;
+        std::optional<std::string> shown;
+    } cases[] = {
+        {"-21947005974123456789012345678901234.567", 3, "-2.195E+34"},
+        {"-21947005974123456789012345678901234.567", 0, "-2E+34"},   // no decimals: no '.'
+        {"123456789012345", 4, "1.2346E+14"},                         // an integer, no point
+        {" 123456789012345", 2, " 1.23E+14"},                         // Str's leading blank stays
+        {"+123456789012345", 1, "+1.2E+14"},
+        {"9.9996E+37", 3, "1.000E+38"},                               // the carry grows the exponent
+        {"-9.9996E+99", 3, "-1.000E+100"},
+        {"99999", 2, "1.00E+05"},
+        {"1.2345E+07", 3, "1.235E+07"},                               // a tie in the digits goes away from zero
+        {"-1.2345E+07", 3, "-1.235E+07"},
+        {"1.2344E+07", 3, "1.234E+07"},
+        {" 1.234568E+12", 2, " 1.23E+12"},                            // already in exponent form: its mantissa
+        {"1e5", 0, "1E+05"},
+        {"1.5E-07", 0, "2E-07"},
+        {"0.000123456", 2, "1.23E-04"},                               // leading zeros are no digits
+        {".5", 0, "5E-01"},
+        {"5.", 0, "5E+00"},
+        {"15000000000", 10, "1.5000000000E+10"},                      // written zeros are digits
+        {"15000000000", 11, std::nullopt},                            // more than were written
+        {"1E+30", 1, std::nullopt},
+        {"1E+30", 0, "1E+30"},
+        {"0.0000", 0, std::nullopt},                                  // zero has no exponent
+        {"-000", 0, std::nullopt},
+        {"", 0, std::nullopt},
+        {"-", 0, std::nullopt},
+        {"1.2.3", 0, std::nullopt},
+        {"1E", 0, std::nullopt},
+        {"1E+", 0, std::nullopt},
+        {"1.5 ", 0, std::nullopt},
+        {"1,5", 0, std::nullopt},
+        {"1.#INF", 0, std::nullopt},
+        {"מס. אלמנט", 0, std::nullopt},
+        {"F( 3 )", 0, std::nullopt},
+        {"1E+99999999999", 0, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::exponentForm(c.text, c.decimals), c.shown) << '"' << c.text << "\" to " << c.decimals;
+}
