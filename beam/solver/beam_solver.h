@@ -49,10 +49,14 @@ class BeamSolver : public BeamWindows {
 };
 
 // A value of graph g (0 shear, 1 moment, 2 deflection) smaller than this is rounding residue of the
-// beam's own figures, not a value: a hundred-thousandth of what a unit load gives on this beam, P for
-// the shear, P L for the moment, P L^3 / EI for the deflection with the stiffest element's EI. A graph
-// draws it on its zero line, which a scale of its own or a large one would blow up to a line of noise.
-Single flatResidue(int g);
+// beam's own figures, not a value: a hundred-thousandth of `largest`, the largest size the graph reaches
+// along the whole beam, so that a graph of small values is drawn whole while what is left where it is
+// zero by statics is not. A graph that is residue alone (the fixed-end forces of loads taken off, say)
+// has no size of its own to be measured against: below a ten-billionth of what a unit load gives on this
+// beam (P for the shear, P L for the moment, P L^3 / EI for the deflection with the stiffest element's
+// EI) a value is residue too. A graph draws residue on its zero line, which a scale of its own or a large
+// one would blow up to a line of noise.
+Single flatResidue(int g, Single largest);
 
 // The geometry of the beam canvas, in twips.
 namespace canvas {

@@ -28,13 +28,14 @@ Switches graphSwitches(On on) {
 }
 }  // namespace
 
-Single flatResidue(int g) {
+Single flatResidue(int g, Single largest) {
   const double F = std::abs(double(unit_F)), L = std::abs(double(beam_length));
   double stiffest = 0;
   for (int e = 1; e <= n_elem && elem.contains(e); ++e)
     stiffest = std::max(stiffest, std::abs(double(elem(e).E_rel) * elem(e).I_rel * unit_E * unit_I));
   const double unit = g == 0 ? F : g == 1 ? F * L : F * L * L * L / stiffest;
-  return std::isfinite(unit) ? Single(1e-5 * unit) : 0.0f;
+  const double alone = std::isfinite(unit) ? 1e-10 * unit : 0.0;
+  return Single(std::max(1e-5 * std::abs(double(largest)), alone));
 }
 
 Single BeamSolver::step1(Single a, Single x, Byte n, Byte e) {
@@ -110,6 +111,35 @@ void leftEndValues() {
   def0 = el.dof(1) != 0 && P.contains(el.dof(1)) ? Single(P(el.dof(1))) : 0.0f;
   teta0 = el.dof(3) != 0 && P.contains(el.dof(3)) ? Single(P(el.dof(3))) : 0.0f;
 }
+
+struct Largest {
+  Single size[3] = {0, 0, 0};
+};
+
+// The largest size of each switched-on graph at the points a drawing of step s draws, over every element.
+// The model's working values (the current element, its left-end values, the last point's values, from
+// which the next drawn line starts) are left as they were.
+Largest largestAlongTheBeam(BeamSolver& f, const Switches& sw, int s) {
+  const Byte e0 = cur_elem;
+  const Single kept[8] = {V0, M0, EI_cur, def0, teta0, V_x, M_x, def_x};
+  const Integer j0 = j_loop;
+  Largest largest;
+  for (int e = 1; e <= n_elem && elem.contains(e); ++e) {
+    cur_elem = Byte(e);
+    leftEndValues();
+    const int n = ui::CInt(elem(e).length);
+    for (int x = 0; x <= n; x += s) {
+      valuesAt(f, Integer(x), sw);
+      const Single now[3] = {V_x, M_x, def_x};
+      for (int g = 0; g <= 2; ++g) largest.size[g] = std::max(largest.size[g], std::abs(now[g]));
+    }
+  }
+  cur_elem = e0;
+  V0 = kept[0], M0 = kept[1], EI_cur = kept[2], def0 = kept[3], teta0 = kept[4];
+  V_x = kept[5], M_x = kept[6], def_x = kept[7];
+  j_loop = j0;
+  return largest;
+}
 }  // namespace
 
 void BeamSolver::fun3() {
@@ -123,12 +153,17 @@ void BeamSolver::fun3() {
     V_x = M_x = def_x = 0;
     return;
   }
-  const elem_rec& el = elem(cur_elem);
   const int s = std::max(1, graph_step()) * 15;
-  const int n = ui::CInt(el.length);
   // Rounding residue where a graph is zero is drawn on the zero line: magnified by a large scale it
-  // would scatter about it.
-  const Single residue[3] = {flatResidue(0), flatResidue(1), flatResidue(2)};
+  // would scatter about it. Residue is measured against what the graph holds along the whole beam, so
+  // every element of a drawing takes the same threshold: a drawing starts at element 1, which measures it.
+  static Single residue[3] = {0, 0, 0};
+  if (cur_elem == 1) {
+    const Largest largest = largestAlongTheBeam(*this, sw, s);
+    for (int g = 0; g <= 2; ++g) residue[g] = flatResidue(g, largest.size[g]);
+  }
+  const elem_rec& el = elem(cur_elem);
+  const int n = ui::CInt(el.length);
   auto drawn = [&](int g, Single v) { return std::abs(v) < residue[g] ? 0.0f : v; };
   for (int x = 0; x <= n; x += s) {
     const Single prev[3] = {V_x, M_x, def_x};

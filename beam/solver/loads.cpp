@@ -6,7 +6,9 @@
 //   point force P:  P b^2 (2a + L) / L^3,  P a^2 (3L - 2a) / L^3,  P a b^2 uL / L^2,  -P a^2 b uL / L^2
 //   moment M:       6 M a b / (L^3 uL),    -6 M a b / (L^3 uL),    M b (3a - L) / L^2, M a (2L - 3a) / L^2
 // A distributed load w over a..a+s is the point-force terms integrated with w uL dx on dx.
-#include <cmath>
+// Squares and cubes are products, not the power function: a length or position is a Single widened, whose
+// square is exact and whose cube is rounded once, to the double nearest the true power; for whole twips
+// (b = L - a too) every one is exact.
 
 #include "beam/solver/beam_solver.h"
 
@@ -17,12 +19,12 @@ namespace {
 void pointTerms(elem_rec& el, const load_rec& slot, bool force, double sign) {
   const double L = el.length, a = slot.pos, b = L - a, uL = unit_L, v = slot.value;
   if (L == 0) return;  // an element of no length carries no terms
-  const double L2 = std::pow(L, 2), L3 = std::pow(L, 3);
+  const double L2 = L * L, L3 = L2 * L;
   if (force) {
-    el.fer(1) += sign * v * std::pow(b, 2) * (2 * a + L) / L3;
-    el.fer(2) += sign * v * std::pow(a, 2) * (3 * L - 2 * a) / L3;
-    el.fer(3) += sign * v * std::pow(b, 2) * a * uL / L2;
-    el.fer(4) -= sign * v * b * std::pow(a, 2) * uL / L2;
+    el.fer(1) += sign * v * (b * b) * (2 * a + L) / L3;
+    el.fer(2) += sign * v * (a * a) * (3 * L - 2 * a) / L3;
+    el.fer(3) += sign * v * (b * b) * a * uL / L2;
+    el.fer(4) -= sign * v * b * (a * a) * uL / L2;
   } else {
     el.fer(1) += sign * 6 * v * a * b / (L3 * uL);
     el.fer(2) -= sign * 6 * v * a * b / (L3 * uL);
@@ -34,12 +36,12 @@ void pointTerms(elem_rec& el, const load_rec& slot, bool force, double sign) {
 void distTerms(elem_rec& el, const dist_rec& slot, double sign) {
   const double L = el.length, a = slot.pos, s = slot.span, w = slot.value, uL = unit_L;
   if (L == 0) return;
-  const double L2 = std::pow(L, 2), L3 = std::pow(L, 3);
+  const double L2 = L * L, L3 = L2 * L, s3 = s * s * s;
   const double inner = 2 * a * (a * (2 * a + 3 * s - 3 * L) + s * (2 * s - 3 * L));
-  el.fer(1) += sign * uL * (s * w / 2) * (2 * L3 + std::pow(s, 3) - 2 * L * s * s + inner) / L3;
-  el.fer(2) -= sign * uL * (s * w / 2) * (std::pow(s, 3) - 2 * L * s * s + inner) / L3;
+  el.fer(1) += sign * uL * (s * w / 2) * (2 * L3 + s3 - 2 * L * s * s + inner) / L3;
+  el.fer(2) -= sign * uL * (s * w / 2) * (s3 - 2 * L * s * s + inner) / L3;
   el.fer(3) += sign * uL * uL * (s * w / 12) *
-               (6 * L2 * s - 8 * L * s * s + 3 * std::pow(s, 3) + 6 * a * (a * (2 * a + 3 * s - 4 * L) + 2 * s * (s - 2 * L) + 2 * L2)) / L2;
+               (6 * L2 * s - 8 * L * s * s + 3 * s3 + 6 * a * (a * (2 * a + 3 * s - 4 * L) + 2 * s * (s - 2 * L) + 2 * L2)) / L2;
   el.fer(4) -= sign * uL * uL * (s * w / 12) * (s * s * (4 * L - 3 * s) + 6 * a * (a * (2 * L - 2 * a - 3 * s) + 2 * s * (L - s))) / L2;
 }
 

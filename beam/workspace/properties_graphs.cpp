@@ -59,7 +59,7 @@ void properties::fit_scales(std::initializer_list<int> steps, ui::Array<Single, 
   loads_ = true;
   // A graph of residue alone is flat: a scale of its own would blow it up to a graph of noise.
   for (int k = 0; k <= 2; ++k)
-    scale(k) = std::abs(largest(k)) > flatResidue(k) ? std::abs(kGraphReach[k] / largest(k)) : 10.0f;
+    scale(k) = std::abs(largest(k)) > flatResidue(k, largest(k)) ? std::abs(kGraphReach[k] / largest(k)) : 10.0f;
 }
 
 void properties::fit_steps() {
@@ -68,7 +68,7 @@ void properties::fit_steps() {
   const double room = double(tut_height) / 2 - 2 * 15.0;
   for (int k = 0; k <= 2; ++k) {
     const double reach = std::abs(double(step_max(k)) * tut_scale(k));
-    const bool flat = !(std::abs(step_max(k)) > flatResidue(k));
+    const bool flat = !(std::abs(step_max(k)) > flatResidue(k, step_max(k)));
     step_scale(k) = flat || reach <= room ? tut_scale(k) : Single(tut_scale(k) * (room / reach));
   }
 }

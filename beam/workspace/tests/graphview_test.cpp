@@ -210,29 +210,96 @@ TEST_F(GraphView, EachGraphHasItsSwitchAndItsColour) {
   EXPECT_EQ(f.Picture3.drawn().front().x2 - f.Picture3.drawn().front().x1, 150.0f);
 }
 
-// Where the moment is zero (the overhang beyond the last support) its graph lies on the zero line at
-// any reference force and scale: the rounding residue of a large P is not drawn as a scatter about it.
-TEST_F(GraphView, TheMomentOfAnUnloadedOverhangLiesOnTheZeroLineAtALargeForce) {
-  Form20& f = start();
-  Form10& t = *Form10Form;
-  dropAt(1, fraction(0));
-  dropAt(2, fraction(0.5));
-  dropAt(21, fraction(0.3));
-  t.Text10.Text = "100000";
-  t.Command15.Value = true;
-  ASSERT_EQ(unit_F, 100000);
-  f.Combo2[1].ListIndex = 3;  // "X1000"
-  f.Slider2[1].Value = 10;
-  ASSERT_TRUE(f.solution_current);
-  const float H = f.Picture3.Height;
-  int overhang = 0;
-  for (const ui::Segment& s : f.Picture3.drawn())
-    if (s.color == ui::RGB(255, 0, 0) && s.x1 >= 5300) {
-      ++overhang;
-      EXPECT_EQ(s.y1, H / 2) << s.x1;
-      EXPECT_EQ(s.y2, H / 2) << s.x2;
+// Where the shear and the moment are zero (the overhang beyond the last support) their graphs lie on the
+// zero line at any reference force and scale: the rounding residue of a large P is not drawn as a scatter
+// about it.
+TEST_F(GraphView, TheShearAndMomentOfAnUnloadedOverhangLieOnTheZeroLineAtALargeForce) {
+  for (const char* P : {"100000", "1000000000000"}) {
+    resetAll();
+    Form20& f = start();
+    Form10& t = *Form10Form;
+    dropAt(1, fraction(0));
+    dropAt(2, fraction(0.5));
+    dropAt(21, fraction(0.3));
+    t.Text10.Text = P;
+    t.Command15.Value = true;
+    ASSERT_EQ(unit_F, Single(ui::Val(P)));
+    for (int g : {kShearGraph, kMomentGraph}) {
+      f.Combo2[g].ListIndex = 3;  // "X1000"
+      f.Slider2[g].Value = 10;
     }
-  EXPECT_GT(overhang, 100);
+    ASSERT_TRUE(f.solution_current);
+    const float H = f.Picture3.Height;
+    for (int g : {kShearGraph, kMomentGraph}) {
+      const ui::Color c = ui::RGB(graf_color(g).red, graf_color(g).green, graf_color(g).blue);
+      int overhang = 0, offTheLine = 0;
+      for (const ui::Segment& s : f.Picture3.drawn())
+        if (s.color == c && s.x1 >= 5300) {
+          ++overhang;
+          offTheLine += s.y1 != H / 2 || s.y2 != H / 2;
+        }
+      EXPECT_GT(overhang, 100) << P << " graph " << g;
+      EXPECT_EQ(offTheLine, 0) << P << " graph " << g;
+    }
+  }
+}
+
+// A graph whose values are small against the reference force is drawn whole at a scale that shows it:
+// a central force of 3e-5 P gives a moment of 7.5e-6 P L, 327 twips off the line at the largest moment
+// scale; its deflection, and that of a force of 1e-4 P, stand well off the line at the largest
+// deflection scale. A redraw (the step or a scale) draws the same picture as the solve.
+TEST_F(GraphView, ASmallGraphIsDrawnAtTheLargestScale) {
+  struct Case {
+    float force;
+    int g;
+    int multiplier;  // the list index of the largest multiplier
+    float peak;      // H scale value at the middle: Pab/L for the moment, PL^3/48EI for the deflection
+  } cases[] = {
+      {3e-5f, kMomentGraph, 3, 3960 * 11000 * 3e-5f / 4},
+      {3e-5f, kDeflectionGraph, 4, 3960 * 110000 * 3e-5f / 48},
+      {1e-4f, kDeflectionGraph, 4, 3960 * 110000 * 1e-4f / 48},
+  };
+  for (const Case& c : cases) {
+    resetAll();
+    Form20& f = start();
+    simplySupported(5000);
+    f.Combo2[c.g].ListIndex = c.multiplier;
+    f.Slider2[c.g].Value = 10;
+    forces(21).value = c.force;
+    Integer force = 21;
+    f.fer_force(force);
+    ASSERT_TRUE(f.solution_current);
+    const float H = f.Picture3.Height;
+    const ui::Color colour = ui::RGB(graf_color(c.g).red, graf_color(c.g).green, graf_color(c.g).blue);
+    float peak = 0;
+    for (const ui::Segment& s : f.Picture3.drawn())
+      if (s.color == colour) peak = std::max(peak, std::abs(H / 2 - s.y2));
+    EXPECT_NEAR(peak, c.peak, c.peak * 0.01f) << c.force << " graph " << c.g;
+    // The lines on the canvas: the first line, left of its edge, starts from wherever the last values were
+    // taken (the readout, say).
+    auto onCanvas = [&f] {
+      std::vector<ui::Segment> lines;
+      for (const ui::Segment& s : f.Picture3.drawn())
+        if (s.x1 >= 0) lines.push_back(s);
+      return lines;
+    };
+    const std::vector<ui::Segment> solved = onCanvas();
+    auto same = [&](const char* redraw) {
+      const std::vector<ui::Segment> now = onCanvas();
+      ASSERT_EQ(now.size(), solved.size()) << redraw;
+      for (std::size_t i = 0; i < now.size(); ++i)
+        EXPECT_TRUE(now[i].x1 == solved[i].x1 && now[i].y1 == solved[i].y1 && now[i].x2 == solved[i].x2 &&
+                    now[i].y2 == solved[i].y2 && now[i].color == solved[i].color)
+            << redraw << " segment " << i;
+    };
+    Form10& t = *Form10Form;
+    t.Slider6.Value = 5;
+    t.Slider6.Value = 2;
+    same("step");
+    f.Slider2[c.g].Value = 11;
+    f.Slider2[c.g].Value = 10;
+    same("scale");
+  }
 }
 
 TEST_F(GraphView, TheValueScaleSwitchKeepsPanelAndCursorInStep) {

@@ -493,6 +493,28 @@ TEST_F(Tutorial, ResidueOfTheFixedEndForcesDrawsFlat) {
     for (const ui::Segment& s : p->drawn()) EXPECT_NEAR(s.y2, 1500, 0.01) << p->Name() << " at x " << s.x2;
 }
 
+// A graph of values small against the reference force is a graph all the same: a central force of
+// 3e-5 P draws its shear, moment and deflection at their reach on the main canvas.
+TEST_F(Tutorial, ASmallGraphIsFittedAtItsReach) {
+  Form20& f = start();
+  simplySupported(5000);
+  forces(21).value = 3e-5f;
+  Integer force = 21;
+  f.fer_force(force);
+  ASSERT_TRUE(f.solution_current);
+  properties& t = open();
+  t.bb_1.choose();
+  const float H = f.Picture3.Height;
+  const ui::Color colours[3] = {ui::RGB(0, 255, 0), ui::RGB(255, 0, 0), ui::RGB(0, 0, 255)};
+  const float reach[3] = {1000, 1200, 900};
+  for (int g = 0; g <= 2; ++g) {
+    float largest = 0;
+    for (const ui::Segment& s : f.Picture3.drawn())
+      if (s.color == colours[g]) largest = std::max(largest, std::abs(H / 2 - s.y2));
+    EXPECT_NEAR(largest, reach[g], 1) << g;
+  }
+}
+
 }  // namespace
 
 #include <QFontMetrics>
