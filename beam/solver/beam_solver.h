@@ -43,6 +43,8 @@ class BeamSolver : public BeamWindows {
   void point_graf(Integer x);
 
  protected:
+  // The flat-residue threshold of each graph in the drawing under way, measured when it draws element 1.
+  Single graph_residue[3] = {0, 0, 0};
   // Placement of one load by its object's position (no removal first).
   void place_point(bool force, int k);
   void place_dist(int k);

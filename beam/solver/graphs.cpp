@@ -157,7 +157,7 @@ void BeamSolver::fun3() {
   // Rounding residue where a graph is zero is drawn on the zero line: magnified by a large scale it
   // would scatter about it. Residue is measured against what the graph holds along the whole beam, so
   // every element of a drawing takes the same threshold: a drawing starts at element 1, which measures it.
-  static Single residue[3] = {0, 0, 0};
+  Single (&residue)[3] = graph_residue;
   if (cur_elem == 1) {
     const Largest largest = largestAlongTheBeam(*this, sw, s);
     for (int g = 0; g <= 2; ++g) residue[g] = flatResidue(g, largest.size[g]);
