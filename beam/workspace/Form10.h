@@ -146,6 +146,13 @@ class Form10 : public ui::Form {
   // The timer is taking the run's own step. Only its solve adds to the traces: any other edit of the beam
   // during a run starts them anew, since they are the history of this run on this beam.
   bool taking_step = false;
+  // The range of motion in use, from and to, as typed and as read: a box whose text is not a number
+  // shows its text again.
+  struct RangeEnd {
+    std::string text;
+    double value;
+  };
+  RangeEnd range_in_use[2] = {{"0.2", 0.2}, {"0.8", 0.8}};
 
   // Graph properties and extreme values.
   void Check2_Click(int Index);
@@ -168,9 +175,6 @@ class Form10 : public ui::Form {
   static bool icon_on_beam(int k);
   // The Left at which node object k's icon is placed to stand at p along the beam.
   static float node_left_at(int k, double p);
-  // Every result of the solution that stands is a number a Single holds, in the user's units: shear,
-  // moment and deflection along every element, its end forces and the reactions they make.
-  static bool results_finite();
   void build_data_tab();
   void build_simulation_tab();
   void build_graph_tab();
