@@ -214,6 +214,7 @@ void Form10::input_text() {
     const std::optional<double> v = numbers ? ui::TypedNumber(Text2[box].Text.get()) : std::nullopt;
     if (numbers && !v) {
       numbers = false;
+      re_load_text();  // the boxes show the values in use again before the message
       ui::MsgBox(ui::NotANumberMessage(name));
     }
     return v;

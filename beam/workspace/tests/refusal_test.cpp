@@ -228,6 +228,15 @@ TEST_F(Refusal, ASolutionTooLargeToComputeShowsNothingOnEveryRoad) {
          t.Check2[kDeflectionGraph].Value = 1;
        },
        false},
+      {"the readout in another unit: the deflection in cm",
+       [](Refusal& r, Form20&, Form10& t) {
+         t.Text13.Text = "1";
+         t.Text6.Text = "1e-37";
+         t.Command15.Value = true;
+         ASSERT_TRUE(r.svc.messages.empty());
+         t.Option4[1].Value = true;
+       },
+       false},
   };
   for (const Case& c : cases) {
     SetUp();
