@@ -146,13 +146,6 @@ class Form10 : public ui::Form {
   // The timer is taking the run's own step. Only its solve adds to the traces: any other edit of the beam
   // during a run starts them anew, since they are the history of this run on this beam.
   bool taking_step = false;
-  // The range of motion in use, from and to, as typed and as read: a box whose text is not a number
-  // shows its text again.
-  struct RangeEnd {
-    std::string text;
-    double value;
-  };
-  RangeEnd range_in_use[2] = {{"0.2", 0.2}, {"0.8", 0.8}};
 
   // Graph properties and extreme values.
   void Check2_Click(int Index);
@@ -186,6 +179,13 @@ class Form10 : public ui::Form {
   bool extremes_shown = false;  // the extreme-value boxes hold a search of the current solution
   int grid_elements = -1;        // the element count the grid rows were made for
   bool choosing_colour = false;  // the colour sliders are being set from the model, not by the user
+  // The range of motion in use, from and to, as last typed and as read: a box whose text is no number
+  // shows this text again.
+  struct RangeEnd {
+    std::string text;
+    double value;
+  };
+  RangeEnd range_in_use[2] = {{"0.2", 0.2}, {"0.8", 0.8}};
 };
 
 inline ui::FormRef<Form10> Form10Form;
