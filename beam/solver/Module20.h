@@ -222,6 +222,7 @@ inline auto& solve_failure = state.solve_failure;
 inline constexpr Byte kNoFailure = 0;
 inline constexpr Byte kRefused = 1;   // the structure is a mechanism (by the check or by elimination)
 inline constexpr Byte kSingular = 2;  // " singular ": P0 and P hold the current load vector, kd is old
+inline constexpr Byte kTooLarge = 3;  // a value of the solution is not a number a Single holds
 
 // Puts every variable back to its value when the program starts (before the model reset): for tests.
 inline void Module20_initialize() { state = variables{}; }

@@ -11,6 +11,11 @@ class BeamSolver : public BeamWindows {
   // True from a solve that succeeded until the model changes or a solve fails: only then do the graphs,
   // the readout, the reactions and the extremes show numbers.
   bool solution_current = false;
+  // While false, a solution too large to compute is forgotten without its message: a window trying typed
+  // values refuses them with a message of its own, once it has put the old ones back (TooLargeUntold).
+  bool tell_too_large = true;
+  // How many solutions were found too large to compute.
+  long too_large_count = 0;
 
   // How a node object's icon gives its place. A drop by the mouse puts an icon that covers a beam end, or
   // would leave an element shorter than a key step beside it, on that end: the student sees it there.
@@ -36,7 +41,12 @@ class BeamSolver : public BeamWindows {
   bool ludcmp(Byte n);
   void solution();
   void end_forces(Byte e);
-  void Reaction();
+  // False when a reaction is not a number a Single holds.
+  bool Reaction();
+  // A value of the solution that stands is not a number a Single holds (a displacement, an end force, a
+  // reaction, a graph's value as it is computed): the solution is forgotten as after a mechanism, a
+  // running simulation stopped first, and the user told.
+  void solution_too_large();
   Single step1(Single a, Single x, Byte n, Byte e);
   void value_x(Integer x);
   void fun3();
@@ -48,6 +58,25 @@ class BeamSolver : public BeamWindows {
   // Placement of one load by its object's position (no removal first).
   void place_point(bool force, int k);
   void place_dist(int k);
+};
+
+// While it lives, a solution too large to compute is forgotten without the solver's message; met() tells
+// whether one was.
+class TooLargeUntold {
+ public:
+  explicit TooLargeUntold(BeamSolver& solver)
+      : solver_(solver), told_(solver.tell_too_large), count_(solver.too_large_count) {
+    solver.tell_too_large = false;
+  }
+  ~TooLargeUntold() { solver_.tell_too_large = told_; }
+  TooLargeUntold(const TooLargeUntold&) = delete;
+  TooLargeUntold& operator=(const TooLargeUntold&) = delete;
+  bool met() const { return solver_.too_large_count != count_; }
+
+ private:
+  BeamSolver& solver_;
+  bool told_;
+  long count_;
 };
 
 // A value of graph g (0 shear, 1 moment, 2 deflection) smaller than this is rounding residue of the
@@ -72,6 +101,10 @@ inline constexpr float kRightZone = 9950;     // one right of this Left on the r
 inline constexpr float kSupportTop = 1835, kNodeTop = 1470, kForceTop = 1125, kMomentTop = 1465, kDistTop = 1305;
 inline constexpr float kOnBeamTop = 695;      // an icon whose Top is below this lies on the beam
 }  // namespace canvas
+
+// The message of a solution whose results are too large for the numbers the program computes with.
+inline constexpr const char* kTooLargeMessage =
+    "התוצאות גדולות מכדי לחשב אותן: הקטן\\י את העומסים או שנה\\י את ערכי היחוס כדי לקבל פתרון";
 
 // The two messages of a structure that is a mechanism (four and three blanks after the comma).
 inline constexpr const char* kMechanismMessageA =

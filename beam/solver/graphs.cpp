@@ -93,9 +93,12 @@ void valuesAt(BeamSolver& f, Integer x, const Switches& sw) {
   if (onM) M_x = (M0 + M_x - V0 * X) * unit_F;
   // An element of no stiffness has no deflection line of its own; its value is left out.
   if (onD) def_x = EI_cur != 0 ? (X * X * (V0 * X / 6 - M0 / 2) + (teta0 * X + def0) * EI_cur + def_x) * unit_F / EI_cur : 0.0f;
-  if (!std::isfinite(V_x)) V_x = 0;
-  if (!std::isfinite(M_x)) M_x = 0;
-  if (!std::isfinite(def_x)) def_x = 0;
+}
+
+// The values valuesAt left are numbers, the deflection also in the unit it is shown in. One that is not
+// is the solution's own value too large to compute, never shown as another number.
+bool valuesFinite() {
+  return std::isfinite(V_x) && std::isfinite(M_x) && std::isfinite(def_x) && std::isfinite(def_x * unit_def);
 }
 }  // namespace
 
@@ -168,6 +171,10 @@ void BeamSolver::fun3() {
   for (int x = 0; x <= n; x += s) {
     const Single prev[3] = {V_x, M_x, def_x};
     valuesAt(*this, Integer(x), sw);
+    if (!valuesFinite()) {
+      if (solution_current) solution_too_large();
+      return;
+    }
     const Single now[3] = {V_x, M_x, def_x};
     for (int g = 0; g <= 2; ++g) {
       if (!sw.on[g]) continue;
@@ -202,6 +209,7 @@ void BeamSolver::point_graf(Integer x) {
   if (!elem.contains(cur_elem)) return;
   leftEndValues();
   value_x(Integer(x - elem(cur_elem).x_start));
+  if (!valuesFinite()) return solution_too_large();
   show(0, V_x, "0.000");
   show(1, M_x, "0.000");
   show(2, def_x * unit_def, "0.00000");

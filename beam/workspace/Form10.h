@@ -168,9 +168,6 @@ class Form10 : public ui::Form {
   static bool icon_on_beam(int k);
   // The Left at which node object k's icon is placed to stand at p along the beam.
   static float node_left_at(int k, double p);
-  // Every result of the solution that stands is a number a Single holds, in the user's units: shear,
-  // moment and deflection along every element, its end forces and the reactions they make.
-  static bool results_finite();
   void build_data_tab();
   void build_simulation_tab();
   void build_graph_tab();
@@ -182,6 +179,13 @@ class Form10 : public ui::Form {
   bool extremes_shown = false;  // the extreme-value boxes hold a search of the current solution
   int grid_elements = -1;        // the element count the grid rows were made for
   bool choosing_colour = false;  // the colour sliders are being set from the model, not by the user
+  // The range of motion in use, from and to, as last typed and as read: a box whose text is no number
+  // shows this text again.
+  struct RangeEnd {
+    std::string text;
+    double value;
+  };
+  RangeEnd range_in_use[2] = {{"0.2", 0.2}, {"0.8", 0.8}};
 };
 
 inline ui::FormRef<Form10> Form10Form;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "ui/keys.h"
 #include "ui/services.h"
@@ -26,40 +26,6 @@ const char* trueFalse(Integer on) { return on != 0 ? "True" : "False"; }
 constexpr float kNarrowestLoad = 30;
 
 }  // namespace
-
-// Each result is bounded by the sum of the magnitudes of its terms, from the element's left-end values
-// and its loads.
-bool Form10::results_finite() {
-  const double most = std::numeric_limits<Single>::max() / 2;  // a reaction adds two end forces
-  auto fits = [most](double v) { return std::abs(v) <= most; };   // false also for a nan
-  for (int e = 1; e <= n_elem && elem.contains(e); ++e) {
-    const elem_rec& el = elem(e);
-    const double L = double(el.length) * unit_L, L2 = L * L, L3 = L2 * L;
-    const double V0 = std::abs(el.fer(1) + el.kd(1)), M0 = std::abs(el.fer(3) + el.kd(3));
-    double V = V0, M = M0 + V0 * L, v = V0 * L3 / 6 + M0 * L2 / 2;  // v: the deflection times EI
-    for (int j = 1; j <= 10; ++j) {
-      if (el.p_load(j).on == True) {
-        const double p = std::abs(el.p_load(j).value);
-        V += p, M += p * L, v += p * L3 / 6;
-      }
-      if (el.m_load(j).on == True) {
-        const double m = std::abs(el.m_load(j).value);
-        M += m, v += m * L2 / 2;
-      }
-      if (el.w_load(j).on == True) {
-        const double w = std::abs(el.w_load(j).value);
-        V += w * L, M += w * L2 / 2, v += w * L2 * L2 / 24;
-      }
-    }
-    const double EI = double(unit_E) * unit_I * el.E_rel * el.I_rel;
-    double d = 0;
-    for (int i : {1, 3})
-      if (el.dof(i) != 0 && P.contains(el.dof(i))) d += std::abs(P(el.dof(i))) * (i == 3 ? L : 1);
-    if (!fits(V * unit_F) || !fits(M * unit_F)) return false;
-    if (EI != 0 && !fits((v / EI + d) * unit_F * unit_def)) return false;
-  }
-  return true;
-}
 
 float Form10::node_left_at(int k, double p) {
   ui::Image& icon = Form20Form->Image1[k];
@@ -240,22 +206,37 @@ void Form10::re_load_text() {
 }
 
 void Form10::input_text() {
-  const double p = ui::Val(Text2[0].Text.get());
-  if (!(p >= 0 && p <= 1)) {
+  const int k = sel_obj;
+  // Every box read holds a number before anything changes; a node object's other boxes are its
+  // reactions, which are not read.
+  bool numbers = true;
+  auto read = [this, &numbers](int box, const char* name) {
+    const std::optional<double> v = numbers ? ui::TypedNumber(Text2[box].Text.get()) : std::nullopt;
+    if (numbers && !v) {
+      numbers = false;
+      re_load_text();  // the boxes show the values in use again before the message
+      ui::MsgBox(ui::NotANumberMessage(name));
+    }
+    return v;
+  };
+  const std::optional<double> p = read(0, "מיקום יחסי");
+  const std::optional<double> typedValue = is_load(k) ? read(1, "גודל יחסי") : std::nullopt;
+  const std::optional<double> typedWidth = kind_of(k) == Kind::dist ? read(2, "רוחב") : std::nullopt;
+  if (!numbers) return;
+  if (!(*p >= 0 && *p <= 1)) {
     ui::MsgBox("ערך לא בתחום");
     Text2[0].Text = "";
     return;
   }
   drag_dx = 0;
-  const int k = sel_obj;
   Form20& main = *Form20Form;
   if (kind_of(k) == Kind::none || !main.Image1.exists(k)) return;
   ui::Image& icon = main.Image1[k];
   if (is_node(k)) {
-    main.picture7_DragDrop(icon, node_left_at(k, p), icon.Top);
+    main.picture7_DragDrop(icon, node_left_at(k, *p), icon.Top);
     return;
   }
-  const Single value = Single(ui::Val(Text2[1].Text.get()));
+  const Single value = Single(*typedValue);
   // The load in the user's force unit must be a number too, before any solve.
   if (!std::isfinite(value) || !std::isfinite(Single(double(value) * unit_F))) {
     ui::MsgBox("ערך לא בתחום");
@@ -267,12 +248,12 @@ void Form10::input_text() {
   const float left = icon.Left, width = icon.Width;
   const std::string tag = icon.Tag;
   if (kind_of(k) != Kind::dist) {
-    icon.Left = float(p * kBeamTwips + canvas::kBeamLeft - icon.Width / 2);
+    icon.Left = float(*p * kBeamTwips + canvas::kBeamLeft - icon.Width / 2);
     (kind_of(k) == Kind::force ? forces(k) : moments(k)).value = value;
   } else {
-    icon.Left = float(p * kBeamTwips + canvas::kBeamLeft);
+    icon.Left = float(*p * kBeamTwips + canvas::kBeamLeft);
     dist_loads(k).value = value;
-    const double w = ui::Val(Text2[2].Text.get());
+    const double w = *typedWidth;
     // The width may not pass the beam's right end, nor be narrower than a key can make it.
     if (w * kBeamTwips >= kNarrowestLoad && Single(w) <= Single(1 - (icon.Left - canvas::kBeamLeft) / kBeamTwips)) {
       icon.Width = float(w * kBeamTwips);
@@ -281,14 +262,16 @@ void Form10::input_text() {
       ui::MsgBox("ערך לא בתחום ");
     }
   }
-  main.picture7_DragDrop(icon, icon.Left, icon.Top);
-  if (main.solution_current && !results_finite()) {
+  {
+    TooLargeUntold untold(main);
+    main.picture7_DragDrop(icon, icon.Left, icon.Top);
+    if (!untold.met()) return;
     stored = before;
     icon.Width = width;
     icon.Tag = tag;
     main.picture7_DragDrop(icon, left, icon.Top);
-    ui::MsgBox("ערך לא בתחום");
   }
+  ui::MsgBox("ערך לא בתחום");
 }
 
 void Form10::Text2_MouseDown(int Index, int Button, int Shift, float X, float Y) {

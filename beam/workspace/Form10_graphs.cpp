@@ -228,8 +228,10 @@ void Form10::Command17_Click() {
     return;
   }
   find_max = True;
-  for (cur_elem = 1; cur_elem <= n_elem; ++cur_elem) main.fun3();
+  for (cur_elem = 1; cur_elem <= n_elem && main.solution_current; ++cur_elem) main.fun3();
   find_max = False;
+  // The search met a value too large to compute: the solution is gone, and with it its extremes.
+  if (!main.solution_current) return;
   show_extremes();
   main.point_graf(ui::CInt(main.Line4.X1));
 }

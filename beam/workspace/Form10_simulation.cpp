@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/keys.h"
 #include "ui/services.h"
@@ -15,7 +16,9 @@
 using namespace Module20;
 
 namespace {
-double fraction(const std::string& text) { return std::clamp(ui::Val(text), 0.0, 1.0); }
+double fraction(double typed) { return std::clamp(typed, 0.0, 1.0); }
+// The names of the range's boxes in a message: their captions "מ-" and "עד-" say little alone.
+const char* const kRangeNames[2] = {"תחילת טווח התנועה", "סוף טווח התנועה"};
 }  // namespace
 
 void Form10::build_simulation_tab() {
@@ -33,9 +36,9 @@ void Form10::build_simulation_tab() {
   Label16.Caption = "עד-";
   Label16.Move(1260, 1110, 400, 255);
   for (int i = 0; i <= 1; ++i) Text4.Load(i);
-  Text4[0].Text = "0.2";
+  Text4[0].Text = range_in_use[0].text;
   Text4[0].Move(1900, 1080, 900, 300);
-  Text4[1].Text = "0.8";
+  Text4[1].Text = range_in_use[1].text;
   Text4[1].Move(240, 1080, 900, 300);
   Label14.Caption = "מהירות תנועה";
   Label14.Move(1980, 1620, 1275, 255);
@@ -74,8 +77,18 @@ void Form10::Command11_Click() {
     ui::MsgBox(Label1.Caption.get());
     return;
   }
-  const double from = fraction(Text4[0].Text.get());
-  if (ui::Val(Text4[0].Text.get()) == 0 && is_node(s) && (!left_end || node_list(0).obj == s)) {
+  // A box that holds no number shows the value in use again, and no run starts.
+  for (int i = 0; i <= 1; ++i) {
+    const std::optional<double> typed = ui::TypedNumber(Text4[i].Text.get());
+    if (!typed) {
+      Text4[i].Text = range_in_use[i].text;
+      ui::MsgBox(ui::NotANumberMessage(kRangeNames[i]));
+      return;
+    }
+  }
+  for (int i = 0; i <= 1; ++i) range_in_use[i] = {Text4[i].Text, *ui::TypedNumber(Text4[i].Text.get())};
+  const double from = fraction(range_in_use[0].value);
+  if (range_in_use[0].value == 0 && is_node(s) && (!left_end || node_list(0).obj == s)) {
     const int least = kind_of(s) == Kind::support ? 7 : kind_of(s) == Kind::fixed_end ? 3 : 4;
     if (Slider2.Value < least)
       ui::MsgBox("בקצה קיים אזור משיכה כדי לאפשר תנועה הגדל את הפסיעה - לאחר תחילת התנועה הינך יכול לחזור לפסיעה נמוכה");
@@ -87,8 +100,10 @@ void Form10::Command11_Click() {
   // The start drop puts the object at the start itself, not off by the last pointer's grab; a node
   // object run from 0 starts on the left end, where the warning above expects it.
   drag_dx = 0;
+  const long tooLarge = main.too_large_count;
   main.picture7_DragDrop(icon, is_node(s) ? node_left_at(s, from) : float(from * kBeamTwips + canvas::kBeamLeft - h), icon.Top);
-  if (mechanism == True || !icon_on_beam(s)) return;
+  // A start whose solution was too large to compute has told so: the run would tell it at every step.
+  if (mechanism == True || !icon_on_beam(s) || main.too_large_count != tooLarge) return;
   Timer1.Interval = 1010 - 50 * Slider1.Value;
   // The mark is saved when a run begins, not again by a press during the run (it is off by then).
   if (!Timer1.Enabled) update_drag = main.ffc.Checked ? True : False;
@@ -102,7 +117,7 @@ void Form10::stop_run() {
   Form20& main = *Form20Form;
   main.ffc.Checked = update_drag != 0;
   // The reactions were left alone while the object moved: once now, for where it stopped.
-  if (main.solution_current) main.Reaction();
+  if (main.solution_current && !main.Reaction()) main.solution_too_large();
 }
 
 void Form10::Timer1_Timer() {
@@ -113,7 +128,10 @@ void Form10::Timer1_Timer() {
     return;
   }
   ui::Image& icon = main.Image1[s];
-  const double T = fraction(Text4[1].Text.get()) * kBeamTwips + canvas::kBeamLeft;
+  // The target may change during the run; a text that is no number yet (the user typing) leaves the
+  // one in use.
+  if (const std::optional<double> typed = ui::TypedNumber(Text4[1].Text.get())) range_in_use[1] = {Text4[1].Text, *typed};
+  const double T = fraction(range_in_use[1].value) * kBeamTwips + canvas::kBeamLeft;
   const double d = 30.0 * Slider2.Value;
   const float L = icon.Left, W = icon.Width;
   if (Single(T - d - W / 2) >= L) {

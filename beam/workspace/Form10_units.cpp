@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ui/keys.h"
 #include "ui/services.h"
@@ -14,52 +17,96 @@
 
 using namespace Module20;
 
+namespace {
+// The drawing a picture box held, drawn again stroke by stroke with the pen each had.
+void putBack(ui::PictureBox& box, const std::vector<ui::Segment>& drawing) {
+  const int width = box.DrawWidth, style = box.DrawStyle, mode = box.DrawMode;
+  box.Cls();
+  for (const ui::Segment& s : drawing) {
+    box.DrawWidth = s.width;
+    box.DrawStyle = s.style;
+    box.DrawMode = s.mode;
+    box.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+  }
+  box.DrawWidth = width;
+  box.DrawStyle = style;
+  box.DrawMode = mode;
+}
+}  // namespace
+
 void Form10::Command15_Click() {
-  const Single F = Single(ui::Val(Text10.Text.get())), L = Single(ui::Val(Text13.Text.get()));
-  const Single I = Single(ui::Val(Text7.Text.get())), E = Single(ui::Val(Text6.Text.get()));
-  // A length, modulus or inertia of zero or less has no stiffness to solve with: the old values stay.
-  const bool fine = std::isfinite(F) && std::isfinite(L) && L > 0 && std::isfinite(E) && E > 0 && std::isfinite(I) && I > 0;
-  if (!fine) {
-    ui::MsgBox("ערך לא בתחום");
-    if (!std::isfinite(F)) Text10.Text = ui::CStr(unit_F);
-    if (!(std::isfinite(L) && L > 0)) Text13.Text = ui::CStr(beam_length);
-    if (!(std::isfinite(E) && E > 0)) Text6.Text = ui::CStr(unit_E);
-    if (!(std::isfinite(I) && I > 0)) Text7.Text = ui::CStr(unit_I);
-    return;
-  }
-  auto take = [](Single F, Single L, Single I, Single E) {
-    unit_F = F;
-    beam_length = L;
-    unit_L = beam_length / kBeamTwips;
-    unit_I = I;
-    unit_E = E;
+  struct Reference {
+    ui::TextBox& box;
+    const char* name;
+    Single& in_use;
+    bool positive;  // a length, modulus or inertia of zero or less has no stiffness to solve with
+    Single typed = 0;
+  } refs[] = {{Text10, "P", unit_F, false}, {Text13, "L", beam_length, true}, {Text6, "E", unit_E, true}, {Text7, "I", unit_I, true}};
+  // A refused confirm changes nothing: every box shows the value in use again before the message.
+  auto refuse = [&refs](const std::string& message) {
+    for (Reference& r : refs) r.box.Text = ui::CStr(r.in_use);
+    ui::MsgBox(message);
   };
-  const Single before[4] = {unit_F, beam_length, unit_I, unit_E};
-  take(F, L, I, E);
+  for (Reference& r : refs) {
+    const std::optional<double> v = ui::TypedNumber(r.box.Text.get());
+    if (!v) return refuse(ui::NotANumberMessage(r.name));
+    r.typed = Single(*v);
+  }
+  auto named = [&refs](auto refused) {
+    std::string names;
+    for (const Reference& r : refs)
+      if (refused(r)) names += (names.empty() ? "" : ", ") + std::string(r.name);
+    return names;
+  };
+  const std::string outOfRange =
+      named([](const Reference& r) { return !std::isfinite(r.typed) || (r.positive && !(r.typed > 0)); });
+  if (!outOfRange.empty()) return refuse("ערך לא בתחום: " + outOfRange);
+
   Form20& main = *Form20Form;
-  main.forget_solution();
-  main.show_cursor_position();
-  // The whole placement and solution again with the new values, the object staying where it is.
-  auto placeAgain = [&main] {
-    Integer obj = node_list(0).obj;
-    if (obj == 0) obj = node_list(1).obj;
-    if (is_node(obj) && main.Image1.exists(obj)) {
-      drag_dx = 0;
-      ui::Image& icon = main.Image1[obj];
-      main.picture7_DragDrop(icon, icon.Left, icon.Top);
-    }
-  };
-  placeAgain();
-  // Values whose results are too large to compute are out of range too: the old ones stay.
-  if (main.solution_current && !results_finite()) {
-    take(before[0], before[1], before[2], before[3]);
-    Text10.Text = ui::CStr(unit_F);
-    Text13.Text = ui::CStr(beam_length);
-    Text7.Text = ui::CStr(unit_I);
-    Text6.Text = ui::CStr(unit_E);
-    placeAgain();
-    ui::MsgBox("ערך לא בתחום");
+  // What a confirm refused after its solve puts back: the model, and what shows of its solution.
+  const Module20::variables model = Module20::state;
+  const bool current = main.solution_current;
+  const std::vector<ui::Segment> drawing = main.Picture3.drawn();
+  std::string readout[3], extremes[6];
+  for (int g = 0; g <= 2; ++g) {
+    readout[g] = main.Text2[g].Text;
+    extremes[g] = Text1[g].Text;
+    extremes[3 + g] = Text8[g].Text;
   }
+  const bool extremesShown = extremes_shown;
+  const std::string changed = named([](const Reference& r) { return r.typed != r.in_use; });
+
+  for (Reference& r : refs) r.in_use = r.typed;
+  unit_L = beam_length / kBeamTwips;
+  main.forget_solution();
+  // The whole placement and solution again with the new values, the object staying where it is.
+  Integer obj = node_list(0).obj;
+  if (obj == 0) obj = node_list(1).obj;
+  if (is_node(obj) && main.Image1.exists(obj)) {
+    ui::Image& icon = main.Image1[obj];
+    const float left = icon.Left, top = icon.Top;
+    TooLargeUntold untold(main);
+    drag_dx = 0;
+    main.picture7_DragDrop(icon, icon.Left, icon.Top);
+    // Values whose results are too large to compute are out of range too.
+    if (untold.met()) {
+      Module20::state = model;
+      icon.Move(left, top);
+      main.solution_current = current;
+      putBack(main.Picture3, drawing);
+      for (int g = 0; g <= 2; ++g) {
+        main.Text2[g].Text = readout[g];
+        Text1[g].Text = extremes[g];
+        Text8[g].Text = extremes[3 + g];
+      }
+      extremes_shown = extremesShown;
+      re_load_text();
+      for (Reference& r : refs) r.box.Text = ui::CStr(r.in_use);
+      ui::MsgBox(changed.empty() ? std::string(kTooLargeMessage) : "ערך לא בתחום: " + changed);
+      return;
+    }
+  }
+  main.show_cursor_position();
   re_load_text();
 }
 
@@ -124,22 +171,28 @@ void Form10::Command20_Click() {
     fill_grid();
     return;
   }
-  // Every cell is checked before any is stored: a refused cell leaves the model as it was.
+  // Every cell is checked before any is stored: a refused cell leaves the model as it was, and shows the
+  // factor in use again.
+  std::vector<Single> typed;  // E and I of element 1, then of element 2, ...
   for (int i = 1; i <= n_elem; ++i)
     for (int c = 1; c <= 2; ++c) {
-      const Single v = Single(ui::Val(MSFlexGrid1.TextMatrix(i, c)));
-      if (v == 0 || !std::isfinite(v)) {
+      const std::optional<double> v = ui::TypedNumber(MSFlexGrid1.TextMatrix(i, c));
+      const Single factor = v ? Single(*v) : 0;
+      if (!v || factor == 0 || !std::isfinite(factor)) {
         MSFlexGrid1.setRow(i);
         MSFlexGrid1.setCol(c);
-        ui::MsgBox(v == 0 ? "ערך אפס אינו אפשרי" : "ערך לא בתחום");
         MSFlexGrid1.setText(ui::CStr(c == 1 ? elem(i).E_rel : elem(i).I_rel));
         MSFlexGrid1.Tag = "1";
+        ui::MsgBox(!v ? ui::NotANumberMessage(std::string(c == 1 ? "E" : "I") + " של קטע " + ui::CStr(i))
+                   : factor == 0 ? "ערך אפס אינו אפשרי"
+                                 : "ערך לא בתחום");
         return;
       }
+      typed.push_back(factor);
     }
   for (i_loop = 1; i_loop <= n_elem; ++i_loop) {
-    elem(i_loop).E_rel = Single(ui::Val(MSFlexGrid1.TextMatrix(i_loop, 1)));
-    elem(i_loop).I_rel = Single(ui::Val(MSFlexGrid1.TextMatrix(i_loop, 2)));
+    elem(i_loop).E_rel = typed[2 * (i_loop - 1)];
+    elem(i_loop).I_rel = typed[2 * (i_loop - 1) + 1];
   }
   Form20& main = *Form20Form;
   main.asamb_K();

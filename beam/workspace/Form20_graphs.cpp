@@ -42,7 +42,8 @@ void Form20::forget_solution() {
 void Form20::redraw_graphs() {
   Picture3.Cls();
   if (!solution_current) return;
-  for (cur_elem = 1; cur_elem <= n_elem; ++cur_elem) fun3();
+  // A value too large to compute that a graph switched on now meets forgets the solution.
+  for (cur_elem = 1; cur_elem <= n_elem && solution_current; ++cur_elem) fun3();
 }
 
 void Form20::Slider2_Change(int Index) {

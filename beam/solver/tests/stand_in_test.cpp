@@ -78,4 +78,69 @@ TEST_F(StandInTest, MechanismStopsTheRunBeforeItsMessage) {
   EXPECT_FALSE(s.solution_current);
 }
 
+// A solution with a value that is not a number a Single holds shows nothing of itself: the run stops,
+// the solution is forgotten, and only then the message comes. Each case overflows at another step.
+TEST_F(StandInTest, ASolutionTooLargeToComputeStopsTheRunForgetsAndTells) {
+  struct Case {
+    const char* name;
+    void (*make)();
+    bool run = true;  // a running simulation leaves the reactions until it stops
+  } const cases[] = {
+      {"a displacement: EI of 1e-44 under a uniform load",
+       [] {
+         unit_E = 1e-44f;
+         dist_loads(41) = {True, 1, 0, 10000};
+         load_count(kDistLoads) = 1;
+       }},
+      {"an end moment: a force of 1e30 on a cantilever 1e10 long",
+       [] {
+         unit_E = 1e30f;  // stiff enough that the tip deflection fits
+         beam_length = 1e10f;
+         unit_L = beam_length / kBeamTwips;
+         forces(21) = {True, 1e30f, 10000};
+         load_count(kForces) = 1;
+       }},
+      {"a deflection shown in cm: 3e35 times 10000",
+       [] {
+         unit_E = 1e-36f;
+         unit_def = 10000;
+         forces(21) = {True, 1, 10000};
+         load_count(kForces) = 1;
+       }},
+      {"a reaction: a force of 1e20 times P 1e20 on the fixed end",
+       [] {
+         unit_F = 1e20f;
+         forces(21) = {True, 1e20f, 0};
+         load_count(kForces) = 1;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    s = StandIn{};
+    s.readout = true;
+    drop(6, 100);  // a fixed end on the left end
+    ASSERT_EQ(mechanism, False) << c.name;
+    c.make();
+    s.running = c.run;
+    s.calls.clear();
+    s.fer_all();
+    EXPECT_FALSE(s.solution_current) << c.name;
+    EXPECT_EQ(solve_failure, kTooLarge) << c.name;
+    EXPECT_FALSE(s.running) << c.name;
+    EXPECT_EQ(s.messages, std::vector<std::string>{kTooLargeMessage}) << c.name;
+    ASSERT_GE(s.calls.size(), 3u) << c.name;
+    EXPECT_EQ(std::vector<std::string>(s.calls.end() - 3, s.calls.end()), (std::vector<std::string>{"stop", "forget", "message"}))
+        << c.name;
+    EXPECT_TRUE(s.strokes.empty()) << c.name;
+    for (const std::string& shown : s.shown) EXPECT_EQ(shown, "") << c.name;
+    // Untold, it is forgotten all the same.
+    s.messages.clear();
+    s.tell_too_large = false;
+    s.fer_all();
+    EXPECT_FALSE(s.solution_current) << c.name;
+    EXPECT_TRUE(s.messages.empty()) << c.name;
+  }
+}
+
 }  // namespace

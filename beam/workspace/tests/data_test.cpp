@@ -73,18 +73,20 @@ TEST_F(Data, TypedPositionsAreRangeCheckedAndDropTheObject) {
   Form10& t = *Form10Form;
   simplySupported(2000 + 60 - 285);
   f.image1_MouseMove(21, 0, 0, 33, 0);  // the pointer grabbed the icon off its corner
+  const std::string outOfRange = "ערך לא בתחום", noNumber = ui::NotANumberMessage("מיקום יחסי");
   struct Case {
     const char* typed;
-    bool refused;
+    const std::string* message;  // none: taken
     float pos;
-  } cases[] = {{"0.4", false, 4000}, {"1", false, 10000}, {"1.0001", true, 10000}, {"-0.1", true, 10000}, {"", false, 0}, {"0", false, 0}};
+  } cases[] = {{"0.4", nullptr, 4000}, {"1", nullptr, 10000}, {"1.0001", &outOfRange, 10000}, {"-0.1", &outOfRange, 10000},
+               {"", &noNumber, 10000}, {"0", nullptr, 0}};
   for (const Case& c : cases) {
     svc.messages.clear();
     t.Text2[1].Text = " 1";
     enter(t, 0, c.typed);
-    EXPECT_EQ(svc.messages.size(), c.refused ? 1u : 0u) << c.typed;
-    if (c.refused) {
-      EXPECT_EQ(svc.messages[0], "ערך לא בתחום") << c.typed;
+    EXPECT_EQ(svc.messages.size(), c.message ? 1u : 0u) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(svc.messages[0], *c.message) << c.typed;
     }
     EXPECT_EQ(forces(21).pos, c.pos) << c.typed;
   }
@@ -197,7 +199,7 @@ TEST_F(Data, AReferenceForceTooLargeToComputeIsRefused) {
   t.Text10.Text = "1e38";
   t.Command15.Value = true;
   ASSERT_EQ(svc.messages.size(), 1u);
-  EXPECT_EQ(svc.messages[0], "ערך לא בתחום");
+  EXPECT_EQ(svc.messages[0], "ערך לא בתחום: P");
   EXPECT_EQ(unit_F, 1);
   EXPECT_EQ(t.Text10.Text.get(), "1");
   EXPECT_TRUE(f.solution_current);
@@ -253,7 +255,7 @@ TEST_F(Data, ReferenceValuesAndUnits) {
     svc.messages.clear();
     t.Text6.Text = bad;
     t.Command15.Value = true;
-    EXPECT_EQ(svc.messages, std::vector<std::string>{"ערך לא בתחום"}) << bad;
+    EXPECT_EQ(svc.messages, std::vector<std::string>{"ערך לא בתחום: E"}) << bad;
     EXPECT_EQ(unit_E, 1) << bad;
     EXPECT_EQ(t.Text6.Text.get(), "1") << bad;
   }
@@ -400,17 +402,17 @@ TEST_F(Data, AZeroFactorIsRefusedWholeAndNegativeOnesKept) {
   g.to(1, 1);
   g.type("-0.5");
   g.to(2, 2);
-  g.type(".");  // reads as 0
+  g.type("0.0");
   t.Command20.Value = true;
   EXPECT_EQ(svc.messages.back(), "ערך אפס אינו אפשרי");
   EXPECT_EQ(elem(1).E_rel, 1);  // nothing of this accept was stored
   EXPECT_EQ(t.MSFlexGrid1.TextMatrix(2, 2), "1");
   EXPECT_TRUE(t.MSFlexGrid1.Visible.get());
   g.to(2, 2);
-  g.type("1/2");  // the leading number
+  g.type("2");
   t.Command20.Value = true;
   EXPECT_EQ(elem(1).E_rel, -0.5f);
-  EXPECT_EQ(elem(2).I_rel, 1);
+  EXPECT_EQ(elem(2).I_rel, 2);
 }
 
 TEST_F(Data, TheGridFollowsTheElementCount) {
@@ -544,19 +546,19 @@ TEST_F(Data, EveryKeyButEnterEditsAValueBoxAndEnterJudgesTheValue) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     ui::unrealize(t);
   }
-  // Enter: a length that reads as no number is refused with its message and shown as it was.
+  // Enter: reference values that are no number are refused with the message naming the first of them,
+  // and every box shows its value again.
   t.Text13.Text = "x";
   int k = 13;
   t.Text13.raiseKeyPress(k);
   EXPECT_EQ(k, 0);
   ASSERT_FALSE(svc.messages.empty());
-  EXPECT_EQ(svc.messages.back(), "ערך לא בתחום");
-  EXPECT_EQ(t.Text13.Text.get(), "1");
-  // A position read as 2 from "2t X" is out of the beam.
+  EXPECT_EQ(svc.messages.back(), ui::NotANumberMessage("P"));
+  for (ui::TextBox* b : {&t.Text10, &t.Text13, &t.Text6, &t.Text7}) EXPECT_EQ(b->Text.get(), "1") << b->Name();
   const std::size_t before = svc.messages.size();
   enter(t, 0, "2t X");
   ASSERT_EQ(svc.messages.size(), before + 1);
-  EXPECT_EQ(svc.messages.back(), "ערך לא בתחום");
+  EXPECT_EQ(svc.messages.back(), ui::NotANumberMessage("מיקום יחסי"));
 }
 
 }  // namespace
