@@ -146,8 +146,11 @@ class Form2 : public ui::Form, public TrussWindows {
   void make_formulas();
   void make_tables();
   std::string dof_label(int i);
-  // A solve that cannot give this truss's result leaves none in the model either.
+  // A solve that cannot give this truss's result shows none and leaves none in the model either.
   void zero_result();
+  // The u and t grids, the largest stress, the displaced shape, the bar colours and the bars' tooltips
+  // show nothing: what a solve shows of its result. Q, S and K describe the truss, not its result.
+  void clear_result();
 
   // The steps of the solve, in their order.
   struct Method {

@@ -274,6 +274,55 @@ TEST_F(SingularTrusses, LoadsTooLargeForTheNumbersAreNoMechanism) {
   EXPECT_TRUE(f2().solution_current);
 }
 
+// A solve that fails shows no number of its own, with the data window's grids filled at every solve: not
+// even the displacements its first step found before the forces proved too large.
+TEST_F(SingularTrusses, AFailedSolveFillsNoResultGrid) {
+  struct Case {
+    const char* name;
+    void (*build)(SingularTrusses&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a shallow V whose forces are too large for the numbers, its displacements not",
+       [](SingularTrusses& t) {
+         int p1 = t.point(4000, 0), p2 = t.point(2000, -100);
+         t.tool(p1, kFixed);
+         t.tool(p2, kDown);
+         t.bar(0, p2);
+         t.bar(p1, p2);
+         for (int j = 0; j <= 200; ++j) line_E(j) = 1e6f;
+         for (int i = 1; i <= 200; ++i) f_value(i) = 1e38f;
+       },
+       solve1::kTooLarge},
+      {"a loaded point on the line between its supports",
+       [](SingularTrusses& t) {
+         int p1 = t.point(2000, 0), p2 = t.point(1000, 0);
+         t.tool(p1, kFixed);
+         t.tool(p2, kDown);
+         t.bar(0, p2);
+         t.bar(p1, p2);
+       },
+       " singular "},
+      {"fewer bars than free directions",
+       [](SingularTrusses& t) { t.bar(0, t.point(3000, 0)); },
+       "מצב זה אינו מסמך - מס כיוניי התנועה גדול ממס האלמנטים"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f().aa2_Click();
+    f().dd2.Checked = true;
+    svc.messages.clear();
+    c.build(*this);
+    solve();
+    ASSERT_EQ(svc.messages, std::vector<std::string>{c.message});
+    expectNoResult();
+    const ui::Grid& u = f2().MSFlexGrid1[Form2::kUGrid];
+    const ui::Grid& t = f2().MSFlexGrid1[Form2::kTGrid];
+    for (int i = 1; i < u.Rows(); ++i) EXPECT_EQ(u.TextMatrix(i, 1), "") << "u " << i;
+    for (int j = 1; j < t.Cols(); ++j) EXPECT_EQ(t.TextMatrix(1, j), "") << "t " << j;
+  }
+}
+
 TEST_F(SingularTrusses, ABarWhoseEndsCoincideAddsNoStiffnessAndNoInfinity) {
   int p1 = point(2000, 0), p2 = point(1000, 1000), p3 = point(1000, 1000);
   tool(p1, kFixed);
