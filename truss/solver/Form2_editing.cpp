@@ -120,14 +120,13 @@ void Form2::Command5_Click() {
 
 void Form2::MSFlexGrid2_EnterCell(int Index) { cell_typing.enterCell(MSFlexGrid2[Index]); }
 
+// Only a key that edits the cell is typing: one that moves through the grid leaves its row's load alone.
 void Form2::MSFlexGrid2_KeyDown(int Index, int& KeyCode, int Shift) {
-  cell_typing.keyDown(MSFlexGrid2[Index], KeyCode);
-  typed_in(Index);
+  if (cell_typing.keyDown(MSFlexGrid2[Index], KeyCode)) typed_in(Index);
 }
 
 void Form2::MSFlexGrid2_KeyPress(int Index, int& KeyAscii) {
-  cell_typing.keyPress(MSFlexGrid2[Index], KeyAscii);
-  typed_in(Index);
+  if (cell_typing.keyPress(MSFlexGrid2[Index], KeyAscii)) typed_in(Index);
 }
 
 void Form2::typed_in(int Index) {

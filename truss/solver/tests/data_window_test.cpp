@@ -463,6 +463,13 @@ TEST_F(NewAndOpen, ConfirmingTheLoadGridTakesOnlyWhatWasTyped) {
   // The point's downward direction shows 0: it has no arrow yet.
   ASSERT_EQ(P().TextMatrix(2, 1), "0");
   tool(p2, kDown);
+  // Keys that move through the grid, or that the cell ignores, are no typing.
+  enter(P(), 2, 1);
+  press(P(), ui::vbKeyUp);
+  P().userSelect(1, 1);
+  enter(P(), 2, 1);
+  press(P(), ui::vbKeyTab);
+  type(P(), "x\b");
   f2().Command5.Value = true;
   EXPECT_EQ(f_value(2), 1000);
   solve();
