@@ -78,7 +78,8 @@ class Form2 : public ui::Form, public TrussWindows {
   // bar colours).
   void Command3_Click();
   void Command1_Click();
-  // Fills the internal tables from the model.
+  // Fills the internal tables from the model; the bar directions while the last solve's bar lists describe
+  // the truss as it stands.
   void Command2_Click();
   // Stores the loads, for every direction at once or as typed in the P grid.
   void Command5_Click();
@@ -139,6 +140,9 @@ class Form2 : public ui::Form, public TrussWindows {
   // The internal tables were filled by "עדכן" and show the truss as it stood then: the next edit empties
   // them.
   bool tables_filled = false;
+  // The bar lists of the points, which only the solve builds, describe the truss as it stands: from a
+  // solve until the truss changes.
+  bool bar_lists_current = false;
   void clear_tables();
   // The formulas and the internal tables cover the matrix frames.
   static constexpr float kPanelHeight = 5160;

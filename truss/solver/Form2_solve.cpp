@@ -83,6 +83,7 @@ void Form2::Command3_Click() {
     }
     if (grids) fit_result_grids();
   }
+  bar_lists_current = true;
   f.MousePointer = ui::vbDefault;
 }
 
@@ -266,6 +267,7 @@ void Form2::zero_result() {
 
 void Form2::forget_solution() {
   clear_tables();
+  bar_lists_current = false;
   // Only a solve that succeeded shows anything, and it shows the truss as it stands until a change comes
   // here, so with no solution there is nothing to take away (a point dragged step by step costs nothing).
   if (!solution_current) return;

@@ -540,7 +540,8 @@ TEST_F(NewAndOpen, TheLargestStressNamesABarOfThisTrussOrNone) {
   EXPECT_EQ(f2().Text4[1].Text.get(), "");
 }
 
-// The tables show the truss as it stands: emptied by an edit, and the bar directions found anew by "עדכן".
+// The tables show the truss as it stands: emptied by an edit. The bar directions are the solve's, which
+// alone builds the bar lists: "עדכן" shows them until the truss changes, and again after the next solve.
 TEST_F(DataWindow, TheInternalTablesShowTheTrussAsItStands) {
   twoBars();
   open();
@@ -551,11 +552,23 @@ TEST_F(DataWindow, TheInternalTablesShowTheTrussAsItStands) {
   f().Picture1_DragOver(f().Image1[p2], kX0, kY0 - 1000, 0);  // now above point 0: bar 0 is vertical
   EXPECT_EQ(dirX(), "");
   f2().Command2.Value = true;
+  EXPECT_EQ(dirX(), "") << "a direction of the truss before the drag";
+  EXPECT_EQ(dir.TextMatrix(2, 3 * p2 + 1), "");
+  EXPECT_NEAR(P_data(p2).line_slot(1).dir_x, 1 / std::sqrt(2.0), 1e-6) << "the bar lists rebuilt";
+  EXPECT_EQ(f2().MSFlexGrid1[3].TextMatrix(4, p2 + 1), ui::CStr(kX0)) << "the points as they stand";
+  solve();
+  f2().Command2.Value = true;
   EXPECT_EQ(dirX(), "0");
   select(kPoints);
   f().Image1_MouseMove(p2, 0, 0, 0, 0);
   key(ui::vbKeyRight);  // a key move
   EXPECT_EQ(dirX(), "");
+  // After New point 0 lists no bar of the truss before.
+  solve();
+  f().aa2_Click();
+  svc.messages.clear();
+  f2().Command2.Value = true;
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(dir.TextMatrix(2, c), "") << c;
 }
 
 TEST_F(DataWindow, ARefusedSolveKeepsNoLabelOfTheOldNumbering) {
