@@ -127,6 +127,8 @@ class Form2 : public ui::Form, public TrussWindows {
   void show_uniform_values();
 
  private:
+  // The text of uniform box k, as uniform_values numbers them: 1 E, 2 A, 3 the load.
+  std::string uniform_text(int k);
   // The number being typed into the current editable cell.
   ui::CellTyping cell_typing;
   // The free directions the load grid has rows for: those of the last solve, none after New and Open.
