@@ -1,6 +1,7 @@
 // The truss solve: acceptance trusses through the editor and the solve button, the refusals, singular
 // stiffness matrices and mechanisms, the equation solver itself and the bar lists of the points.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -307,19 +308,36 @@ TEST_F(SingularTrusses, AFailedSolveFillsNoResultGrid) {
        [](SingularTrusses& t) { t.bar(0, t.point(3000, 0)); },
        "מצב זה אינו מסמך - מס כיוניי התנועה גדול ממס האלמנטים"},
   };
+  // What the u and t grids show, the student reads beside the message too.
+  auto shown = [this] {
+    std::string s;
+    const ui::Grid& u = f2().MSFlexGrid1[Form2::kUGrid];
+    const ui::Grid& t = f2().MSFlexGrid1[Form2::kTGrid];
+    for (int i = 1; i < u.Rows(); ++i) s += u.TextMatrix(i, 1);
+    for (int j = 1; j < t.Cols(); ++j) s += t.TextMatrix(1, j);
+    return s;
+  };
+  struct Watching : ui::ScriptedServices {
+    std::function<std::string()> shown;
+    std::string besideMessage;
+    int msgBox(const std::string& prompt, const std::string& title) override {
+      besideMessage += shown();
+      return ScriptedServices::msgBox(prompt, title);
+    }
+  } watching;
+  watching.shown = shown;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f().aa2_Click();
     f().dd2.Checked = true;
-    svc.messages.clear();
+    watching.messages.clear();
+    watching.besideMessage.clear();
     c.build(*this);
     solve();
-    ASSERT_EQ(svc.messages, std::vector<std::string>{c.message});
+    ASSERT_EQ(watching.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(watching.besideMessage, "");
     expectNoResult();
-    const ui::Grid& u = f2().MSFlexGrid1[Form2::kUGrid];
-    const ui::Grid& t = f2().MSFlexGrid1[Form2::kTGrid];
-    for (int i = 1; i < u.Rows(); ++i) EXPECT_EQ(u.TextMatrix(i, 1), "") << "u " << i;
-    for (int j = 1; j < t.Cols(); ++j) EXPECT_EQ(t.TextMatrix(1, j), "") << "t " << j;
+    EXPECT_EQ(shown(), "");
   }
 }
 
