@@ -15,14 +15,15 @@ void CellTyping::enterCell(Grid& g) {
   grid_ = &g;
 }
 
-void CellTyping::keyDown(Grid& g, int KeyCode) {
-  if (KeyCode != vbKeyDelete || heading(g)) return;
+bool CellTyping::keyDown(Grid& g, int KeyCode) {
+  if (KeyCode != vbKeyDelete || heading(g)) return false;
   g.setText("");
   enterCell(g);
+  return true;
 }
 
-void CellTyping::keyPress(Grid& g, int KeyAscii) {
-  if (heading(g)) return;
+bool CellTyping::keyPress(Grid& g, int KeyAscii) {
+  if (heading(g)) return false;
   // Typing in another grid (its cell already current, so not entered) starts a number of its own.
   if (grid_ != &g) {
     typed_.clear();
@@ -35,10 +36,14 @@ void CellTyping::keyPress(Grid& g, int KeyAscii) {
     }
     typed_ += char(KeyAscii);
     g.setText(typed_);
-  } else if (KeyAscii == vbKeyBack && !typed_.empty()) {
+    return true;
+  }
+  if (KeyAscii == vbKeyBack && !typed_.empty()) {
     typed_.pop_back();
     g.setText(typed_);
+    return true;
   }
+  return false;
 }
 
 }  // namespace ui

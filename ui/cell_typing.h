@@ -16,8 +16,10 @@ class CellTyping {
  public:
   // The user entered a cell of g, or the program filled g afresh.
   void enterCell(Grid& g);
-  void keyDown(Grid& g, int KeyCode);
-  void keyPress(Grid& g, int KeyAscii);
+  // Each says whether the key edited the current cell's text; a key that moves through the grid, or one
+  // the rules ignore, does not.
+  bool keyDown(Grid& g, int KeyCode);
+  bool keyPress(Grid& g, int KeyAscii);
 
  private:
   std::string typed_;

@@ -53,6 +53,8 @@ class Form : public Control {
   // Runs Form_Unload; true when the form unloaded (not cancelled).
   bool Unload();
   Form* owner() const { return owner_; }
+  // Shown once: its first showing placed it, and every later one leaves it where it stands.
+  bool placed() const { return placed_; }
   bool modal() const { return modal_; }
 
   // The handlers a window overrides.

@@ -222,6 +222,8 @@ void Form2::Option1_Click(int Index) {
   for (int k = 0; k < 2; ++k) {
     Text2[k].Visible = uniform;
     LabelUnit[k].Visible = uniform;
+    // Back to one value for all: the box offers none where the bars differ.
+    if (uniform) Text2[k].Text = uniform_text(k + 1);
   }
   if (!uniform) size_edit_grids(true);
 }
@@ -232,6 +234,7 @@ void Form2::Option2_Click(int Index) {
   MSFlexGrid2[kPGrid].Visible = !uniform;
   Text3.Visible = uniform;
   LabelN.Visible = uniform;
+  if (uniform) Text3.Text = uniform_text(3);
   if (!uniform) size_edit_grids(true);
 }
 

@@ -78,7 +78,8 @@ class Form2 : public ui::Form, public TrussWindows {
   // bar colours).
   void Command3_Click();
   void Command1_Click();
-  // Fills the internal tables from the model.
+  // Fills the internal tables from the model; the bar directions while the last solve's bar lists describe
+  // the truss as it stands.
   void Command2_Click();
   // Stores the loads, for every direction at once or as typed in the P grid.
   void Command5_Click();
@@ -99,8 +100,6 @@ class Form2 : public ui::Form, public TrussWindows {
   // True from a solve that succeeded until the truss changes (an edit, another scale, E, A or loads
   // confirmed, New, Open) or a solve fails.
   bool solution_current = false;
-  // The main window has placed this window at its first showing (Form1::bb1_Click).
-  bool placed = false;
   // Nothing of the last solution may pass for the truss as it stands: the u, t, Q, S and K grids, the
   // largest stress, the displaced shape, the bar colours (the bar picked in the bar selection keeps its
   // highlight) and the bars' tooltips show nothing of it, and the colouring by sign finds no force.
@@ -128,6 +127,8 @@ class Form2 : public ui::Form, public TrussWindows {
   void show_uniform_values();
 
  private:
+  // The text of uniform box k, as uniform_values numbers them: 1 E, 2 A, 3 the load.
+  std::string uniform_text(int k);
   // The number being typed into the current editable cell.
   ui::CellTyping cell_typing;
   // The free directions the load grid has rows for: those of the last solve, none after New and Open.
@@ -141,6 +142,9 @@ class Form2 : public ui::Form, public TrussWindows {
   // The internal tables were filled by "עדכן" and show the truss as it stood then: the next edit empties
   // them.
   bool tables_filled = false;
+  // The bar lists of the points, which only the solve builds, describe the truss as it stands: from a
+  // solve until the truss changes.
+  bool bar_lists_current = false;
   void clear_tables();
   // The formulas and the internal tables cover the matrix frames.
   static constexpr float kPanelHeight = 5160;
@@ -148,8 +152,11 @@ class Form2 : public ui::Form, public TrussWindows {
   void make_formulas();
   void make_tables();
   std::string dof_label(int i);
-  // A solve that cannot give this truss's result leaves none in the model either.
+  // A solve that cannot give this truss's result shows none and leaves none in the model either.
   void zero_result();
+  // The u and t grids, the largest stress, the displaced shape, the bar colours and the bars' tooltips
+  // show nothing: what a solve shows of its result. Q, S and K describe the truss, not its result.
+  void clear_result();
 
   // The steps of the solve, in their order.
   struct Method {

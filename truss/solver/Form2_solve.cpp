@@ -83,6 +83,7 @@ void Form2::Command3_Click() {
     }
     if (grids) fit_result_grids();
   }
+  bar_lists_current = true;
   f.MousePointer = ui::vbDefault;
 }
 
@@ -254,9 +255,10 @@ void Form2::fit_result_grids() {
 }
 
 void Form2::zero_result() {
-  // Every change of the truss has forgotten the last solution already (a truss solved unchanged solves
-  // again), so this takes nothing more off the screen: it keeps the failure from showing anything old.
+  // The solve's own first steps may have shown a part of this failed result (the u grid filled before the
+  // forces proved too large): that goes, whether or not a solution was current before.
   forget_solution();
+  clear_result();
   dof_u.fill(0);
   line_t.fill(0);
   max_sigma = 0;
@@ -265,11 +267,17 @@ void Form2::zero_result() {
 
 void Form2::forget_solution() {
   clear_tables();
+  bar_lists_current = false;
   // Only a solve that succeeded shows anything, and it shows the truss as it stands until a change comes
   // here, so with no solution there is nothing to take away (a point dragged step by step costs nothing).
   if (!solution_current) return;
   solution_current = false;
-  for (int g : {kQGrid, kSGrid, kKGrid, kUGrid, kTGrid}) clearBody(MSFlexGrid1[g]);
+  for (int g : {kQGrid, kSGrid, kKGrid}) clearBody(MSFlexGrid1[g]);
+  clear_result();
+}
+
+void Form2::clear_result() {
+  for (int g : {kUGrid, kTGrid}) clearBody(MSFlexGrid1[g]);
   Text4[0].Text = "";
   Text4[1].Text = "";
   if (!Form1Form.exists()) return;

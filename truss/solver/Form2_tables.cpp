@@ -109,9 +109,6 @@ void Form2::Command2_Click() {
   // Every table is written whole, so nothing of a deleted element stays in it; the next edit empties them.
   emptyTables(MSFlexGrid1);
   tables_filled = true;
-  // The bar directions as the truss stands, not as the last solve found them; the points no bar reaches
-  // are the solve's to remove.
-  point_lines(*this);
   ui::Grid& pl = MSFlexGrid1[0];
   for (int p = 0; p < points_count && p <= kMaxPoints; ++p)
     for (int l = 0; l < lines_count && l <= kMaxBars; ++l)
@@ -151,6 +148,8 @@ void Form2::Command2_Click() {
     pd.setTextMatrix(4, p + 1, ui::CStr(pt.x));
     pd.setTextMatrix(5, p + 1, ui::CStr(pt.y));
     pd.setTextMatrix(6, p + 1, truth(pt.Enabled));
+    // Only the solve builds the bar lists: after a change they are those of a truss no longer drawn.
+    if (!bar_lists_current) continue;
     for (int s = 1; s <= pt.slots_used && pt.line_slot.contains(s); ++s) {
       const line_slot_rec& e = pt.line_slot(s);
       dir.setTextMatrix(s + 1, 3 * p + 1, ui::CStr(int(e.line)));

@@ -20,4 +20,9 @@ void Form2::show_K(long i, long j, const std::string& text) { truss::setCell(MSF
 
 void Form2::show_u(long i, const std::string& text) { truss::setCell(MSFlexGrid1[kUGrid], int(i), 1, text); }
 
-void Form2::message(const std::string& text) { ui::MsgBox(text); }
+void Form2::message(const std::string& text) {
+  // The solver speaks only of a solve that failed: what it showed of that solve goes before the message
+  // does, so no number of it stands beside the message.
+  clear_result();
+  ui::MsgBox(text);
+}

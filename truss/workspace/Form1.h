@@ -189,9 +189,10 @@ class Form1 : public ui::Form {
   // The caption names the truss: "חדש" after New, or its file's name after a save or an open (the
   // caption of an opened file sets its dash wider).
   void set_title(const std::string& name, bool opened = false);
-  // Where the data window opens at each showing: beside this window where the screen has room (right,
-  // else left), else over it below its menu bar and left of its tool panel, so that the menus, the tool
-  // panel and the drawing, which grows from the canvas's bottom left, stay usable; always on the screen.
+  // Where the data window opens at its first showing (shown again, it stands where it stood or was
+  // moved): beside this window where the screen has room (right, else left), else over it below its menu
+  // bar and left of its tool panel, so that the menus, the tool panel and the drawing, which grows from
+  // the canvas's bottom left, stay usable; always on the screen.
   void place_data_window(ui::Form& data);
   // A window moved to (left, top), as far as it must go to stand wholly on the screen.
   static void place_on_screen(ui::Form& w, float left, float top);

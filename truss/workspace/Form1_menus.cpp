@@ -91,10 +91,7 @@ void Form1::bb1_Click() {
   dd2.Checked = true;
   // Placed where the main window stays usable at its first showing; shown again, however it was closed
   // (its close box or its own button), it stands where it stood or where the user moved it.
-  if (!Form2Form->placed) {
-    place_data_window(*Form2Form);
-    Form2Form->placed = true;
-  }
+  if (!Form2Form->placed()) place_data_window(*Form2Form);
   Form2Form->Show(ui::vbModeless, this);
   Form2Form->text_start();
   Form2Form->Command3.Value = true;

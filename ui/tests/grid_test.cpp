@@ -142,4 +142,29 @@ TEST(CellTyping, ANumberIsTypedIntoTheCellEnteredAndNeverIntoAHeading) {
   EXPECT_EQ(f.A.TextMatrix(0, 1), "E");
 }
 
+// The window takes only a cell the user edited: a key that moves, or one the rules ignore, edits nothing.
+TEST(CellTyping, OnlyAKeyThatEditsTheCellSaysSo) {
+  ui::ScriptedServices svc;
+  TwoGridForm f;
+  ui::CellTyping typing;
+  struct Key {
+    const char* what;
+    bool down;  // a key down (its key code), else a character typed
+    int code;
+    bool edits;
+  };
+  const Key keys[] = {
+      {"Up", true, 38, false},         {"Tab", true, 9, false},           {"Backspace down", true, 8, false},
+      {"Backspace, nothing typed", false, 8, false}, {"a letter", false, 'a', false}, {"a Tab", false, 9, false},
+      {"a digit", false, '4', true},   {"a minus", false, '-', true},     {"Backspace", false, 8, true},
+      {"Delete", true, 46, true},
+  };
+  typing.enterCell(f.A);
+  for (const Key& k : keys)
+    EXPECT_EQ(k.down ? typing.keyDown(f.A, k.code) : typing.keyPress(f.A, k.code), k.edits) << k.what;
+  f.A.setRow(0);
+  EXPECT_FALSE(typing.keyDown(f.A, 46)) << "Delete in the heading";
+  EXPECT_FALSE(typing.keyPress(f.A, '4')) << "a digit in the heading";
+}
+
 }  // namespace

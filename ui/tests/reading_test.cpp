@@ -520,7 +520,9 @@ TEST(WindowPlace, AStartUpPositionPlacesTheFirstShowingOnlyAndShowRestoresAMinim
   ui::QtServices svc{"t"};
   Data f;
   f.StartUpPosition = 2;
+  EXPECT_FALSE(f.placed());
   f.Show();
+  EXPECT_TRUE(f.placed());
   EXPECT_FLOAT_EQ(f.Left.get(), (svc.screenWidthTwips() - f.Width.get()) / 2) << "centred when first shown";
   ui::FormWindow* w = ui::windowOf(f);
   ASSERT_NE(w, nullptr);
@@ -531,6 +533,7 @@ TEST(WindowPlace, AStartUpPositionPlacesTheFirstShowingOnlyAndShowRestoresAMinim
   EXPECT_FLOAT_EQ(f.Left.get(), left) << "shown again where the user moved it";
   EXPECT_FLOAT_EQ(f.Top.get(), top);
   f.Unload();
+  EXPECT_TRUE(f.placed()) << "an unload does not make the next showing a first one";
   f.Show();
   EXPECT_FLOAT_EQ(f.Left.get(), left) << "also after an unload";
   w = ui::windowOf(f);

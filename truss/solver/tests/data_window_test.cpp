@@ -3,9 +3,11 @@
 // after bars were added, the internal tables, its panels and where it opens.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ struct DataWindow : TrussFixture {
     g.userSelect(r, c);
   }
   void perBar() { f2().Option1[1].Value = true; }
+  // What the uniform boxes show: E, A and the load.
+  std::vector<std::string> boxes() { return {f2().Text2[0].Text.get(), f2().Text2[1].Text.get(), f2().Text3.Text.get()}; }
   void perDirection() { f2().Option2[1].Value = true; }
 };
 
@@ -125,7 +129,7 @@ TEST_F(DataWindow, UniformValuesGoToEveryBarAndDirection) {
   EXPECT_EQ(P().TextMatrix(1, 1), "500");
   EXPECT_EQ(P().Col(), 1);
   f2().Text2[0].Text = "70";
-  f2().Text2[1].Text = "250.5mm";
+  f2().Text2[1].Text = " 250.5 ";
   f2().Command6.Value = true;
   for (int j = 0; j <= 200; ++j) {
     ASSERT_EQ(line_E(j), 70) << j;
@@ -144,7 +148,7 @@ TEST_F(DataWindow, ValuesThatAreNoStiffnessAreRefusedAndTheOldOnesKept) {
     const char* E;
     const char* A;
     float storedE, storedA;
-  } cases[] = {{"0", "500", 210, 500}, {"-3", "abc", 210, 500}, {"1e99", "1e-50", 210, 500}, {"100", "20", 100, 20}};
+  } cases[] = {{"0", "500", 210, 500}, {"-3", "-1", 210, 500}, {"1e99", "1e-50", 210, 500}, {"100", "20", 100, 20}};
   for (const Case& c : cases) {
     svc.messages.clear();
     f2().Text2[0].Text = c.E;
@@ -161,7 +165,7 @@ TEST_F(DataWindow, ValuesThatAreNoStiffnessAreRefusedAndTheOldOnesKept) {
   svc.messages.clear();
   EA().setTextMatrix(1, 1, "-210");
   EA().setTextMatrix(2, 1, "300");
-  EA().setTextMatrix(1, 2, "");
+  EA().setTextMatrix(1, 2, "0");
   f2().Command6.Value = true;
   EXPECT_EQ(svc.messages, std::vector<std::string>{kBadEA});
   EXPECT_EQ(line_E(0), 100);
@@ -179,6 +183,123 @@ TEST_F(DataWindow, ValuesThatAreNoStiffnessAreRefusedAndTheOldOnesKept) {
   EXPECT_EQ(f_value(1), 0);
   EXPECT_EQ(f_value(2), 1000);
   EXPECT_EQ(P().TextMatrix(2, 1), "1000");
+}
+
+// Text that is not a number, in any box or cell of E, A and the loads, is refused with a message naming
+// it: nothing of the truss changes, the box or cell refused shows the value in use, every other box and
+// cell keeps what was typed. A cell takes only what its filter lets through.
+TEST_F(DataWindow, TextThatIsNoNumberChangesNothing) {
+  threeBars();
+  open();
+  ASSERT_TRUE(f2().solution_current);
+  struct Typed {
+    std::function<void(const std::string&)> put;
+    std::function<std::string()> get;
+  };
+  auto inBox = [](ui::TextBox& b) {
+    return Typed{[&b](const std::string& t) { b.Text = t; }, [&b] { return b.Text.get(); }};
+  };
+  auto inCell = [this](ui::Grid& g, int r, int c) {
+    return Typed{[this, &g, r, c](const std::string& t) {
+                   enter(g, r, c);
+                   press(g, 46);
+                   type(g, t);
+                 },
+                 [&g, r, c] { return g.TextMatrix(r, c); }};
+  };
+  const std::vector<const char*> boxTexts = {"abc", "", "1,5", "-", "1-2", "2l0", ".", "1 2"};
+  const std::vector<const char*> cellTexts = {"", "-", "1-2", "1/2", ".", "--"};
+  struct Case {
+    const char* name;  // as the message names it
+    bool perBar, perDirection;
+    ui::CommandButton& confirm;
+    Typed refused;
+    const std::vector<const char*>& texts;
+    const char* inUse;
+    Typed other;  // another box or cell of the same button, typed in too
+    const char* otherText;
+  };
+  const Case cases[] = {
+      {"E", false, false, f2().Command6, inBox(f2().Text2[0]), boxTexts, "210", inBox(f2().Text2[1]), "500"},
+      {"A", false, false, f2().Command6, inBox(f2().Text2[1]), boxTexts, "1000", inBox(f2().Text2[0]), "70"},
+      {"P", false, false, f2().Command5, inBox(f2().Text3), boxTexts, "1000", inBox(f2().Text3), nullptr},
+      {"E של מוט 2", true, false, f2().Command6, inCell(EA(), 1, 3), cellTexts, "210", inCell(EA(), 2, 1), "2000"},
+      {"A של מוט 1", true, false, f2().Command6, inCell(EA(), 2, 2), cellTexts, "1000", inCell(EA(), 1, 1), "70"},
+      {"העומס בכיוון Point( 3 )[y]", false, true, f2().Command5, inCell(P(), 2, 1), cellTexts, "1000",
+       inCell(P(), 1, 1), "300"},
+  };
+  const auto E = line_E, A = line_A;
+  const auto loads = f_value;
+  const auto uniform = uniform_values;
+  auto same = [](const auto& a, const auto& b) { return std::equal(a.begin(), a.end(), b.begin()); };
+  for (const Case& c : cases) {
+    for (const char* text : c.texts) {
+      SCOPED_TRACE(std::string(c.name) + " \"" + text + "\"");
+      f2().Option1[c.perBar ? 1 : 0].Value = true;
+      f2().Option2[c.perDirection ? 1 : 0].Value = true;
+      svc.messages.clear();
+      if (c.otherText) c.other.put(c.otherText);
+      c.refused.put(text);
+      ASSERT_EQ(c.refused.get(), text);
+      c.confirm.Value = true;
+      EXPECT_EQ(svc.messages, std::vector<std::string>{ui::NotANumberMessage(c.name)});
+      EXPECT_EQ(c.refused.get(), c.inUse);
+      if (c.otherText) {
+        EXPECT_EQ(c.other.get(), c.otherText);
+      }
+      ASSERT_TRUE(same(line_E, E) && same(line_A, A) && same(f_value, loads) && same(uniform_values, uniform));
+      EXPECT_TRUE(f2().solution_current);
+    }
+  }
+  // A typed 0 is a load of 0.
+  f2().Option2[0].Value = true;
+  f2().Text3.Text = "0";
+  f2().Command5.Value = true;
+  EXPECT_EQ(f_value(2), 0);
+  EXPECT_EQ(f2().Text3.Text.get(), "0");
+}
+
+// A uniform box offers a value only where every bar (every direction) holds it: after the switch back from
+// the values one by one, and after a refusal.
+TEST_F(DataWindow, AUniformBoxOffersNoValueTheTrussDoesNotUse) {
+  threeBars();
+  open();
+  perBar();
+  enter(EA(), 1, 1);
+  type(EA(), "100");
+  enter(EA(), 2, 2);
+  type(EA(), "500");
+  f2().Command6.Value = true;
+  ASSERT_EQ(line_E(0), 100);
+  ASSERT_EQ(line_A(1), 500);
+  perDirection();
+  enter(P(), 1, 1);
+  type(P(), "300");
+  f2().Command5.Value = true;
+  ASSERT_EQ(f_value(1), 300);
+
+  f2().Option1[0].Value = true;
+  f2().Option2[0].Value = true;
+  const std::vector<std::string> none{"", "", ""};
+  EXPECT_EQ(boxes(), none);
+  // Confirmed as they stand, the empty boxes set nothing.
+  svc.messages.clear();
+  f2().Command6.Value = true;
+  f2().Command5.Value = true;
+  EXPECT_EQ(svc.messages, (std::vector<std::string>{ui::NotANumberMessage("E"), ui::NotANumberMessage("P")}));
+  EXPECT_EQ(line_E(1), 210);
+  EXPECT_EQ(line_A(1), 500);
+  EXPECT_EQ(f_value(2), 1000);
+  EXPECT_EQ(boxes(), none);
+  // An E that is no stiffness is refused, the A beside it taken: the E box offers no value still.
+  svc.messages.clear();
+  f2().Text2[0].Text = "0";
+  f2().Text2[1].Text = "800";
+  f2().Command6.Value = true;
+  EXPECT_EQ(svc.messages, std::vector<std::string>{kBadEA});
+  EXPECT_EQ(line_A(1), 800);
+  EXPECT_EQ(line_E(0), 100);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"", "800", ""}));
 }
 
 TEST_F(DataWindow, GridsFollowTheModelAfterBarsWereAddedAndAfterARefusal) {
@@ -463,6 +584,13 @@ TEST_F(NewAndOpen, ConfirmingTheLoadGridTakesOnlyWhatWasTyped) {
   // The point's downward direction shows 0: it has no arrow yet.
   ASSERT_EQ(P().TextMatrix(2, 1), "0");
   tool(p2, kDown);
+  // Keys that move through the grid, or that the cell ignores, are no typing.
+  enter(P(), 2, 1);
+  press(P(), ui::vbKeyUp);
+  P().userSelect(1, 1);
+  enter(P(), 2, 1);
+  press(P(), ui::vbKeyTab);
+  type(P(), "x\b");
   f2().Command5.Value = true;
   EXPECT_EQ(f_value(2), 1000);
   solve();
@@ -502,7 +630,7 @@ TEST_F(NewAndOpen, TheUniformBoxesShowWhatTheTrussUsesOrNothing) {
   EXPECT_EQ(line_A(0), 1000);
   EXPECT_EQ(f_value(1), 2000);
   EXPECT_EQ(f_value(3), 1000);
-  EXPECT_EQ(svc.messages, (std::vector<std::string>{kBadEA, kBadLoad}));
+  EXPECT_EQ(svc.messages, (std::vector<std::string>{ui::NotANumberMessage("E"), ui::NotANumberMessage("P")}));
 }
 
 TEST_F(NewAndOpen, TheLargestStressNamesABarOfThisTrussOrNone) {
@@ -533,7 +661,8 @@ TEST_F(NewAndOpen, TheLargestStressNamesABarOfThisTrussOrNone) {
   EXPECT_EQ(f2().Text4[1].Text.get(), "");
 }
 
-// The tables show the truss as it stands: emptied by an edit, and the bar directions found anew by "עדכן".
+// The tables show the truss as it stands: emptied by an edit. The bar directions are the solve's, which
+// alone builds the bar lists: "עדכן" shows them until the truss changes, and again after the next solve.
 TEST_F(DataWindow, TheInternalTablesShowTheTrussAsItStands) {
   twoBars();
   open();
@@ -544,11 +673,23 @@ TEST_F(DataWindow, TheInternalTablesShowTheTrussAsItStands) {
   f().Picture1_DragOver(f().Image1[p2], kX0, kY0 - 1000, 0);  // now above point 0: bar 0 is vertical
   EXPECT_EQ(dirX(), "");
   f2().Command2.Value = true;
+  EXPECT_EQ(dirX(), "") << "a direction of the truss before the drag";
+  EXPECT_EQ(dir.TextMatrix(2, 3 * p2 + 1), "");
+  EXPECT_NEAR(P_data(p2).line_slot(1).dir_x, 1 / std::sqrt(2.0), 1e-6) << "the bar lists rebuilt";
+  EXPECT_EQ(f2().MSFlexGrid1[3].TextMatrix(4, p2 + 1), ui::CStr(kX0)) << "the points as they stand";
+  solve();
+  f2().Command2.Value = true;
   EXPECT_EQ(dirX(), "0");
   select(kPoints);
   f().Image1_MouseMove(p2, 0, 0, 0, 0);
   key(ui::vbKeyRight);  // a key move
   EXPECT_EQ(dirX(), "");
+  // After New point 0 lists no bar of the truss before.
+  solve();
+  f().aa2_Click();
+  svc.messages.clear();
+  f2().Command2.Value = true;
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(dir.TextMatrix(2, c), "") << c;
 }
 
 TEST_F(DataWindow, ARefusedSolveKeepsNoLabelOfTheOldNumbering) {

@@ -1,6 +1,7 @@
 // The truss solve: acceptance trusses through the editor and the solve button, the refusals, singular
 // stiffness matrices and mechanisms, the equation solver itself and the bar lists of the points.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,72 @@ TEST_F(SingularTrusses, LoadsTooLargeForTheNumbersAreNoMechanism) {
   solve();
   EXPECT_TRUE(svc.messages.empty());
   EXPECT_TRUE(f2().solution_current);
+}
+
+// A solve that fails shows no number of its own, with the data window's grids filled at every solve: not
+// even the displacements its first step found before the forces proved too large.
+TEST_F(SingularTrusses, AFailedSolveFillsNoResultGrid) {
+  struct Case {
+    const char* name;
+    void (*build)(SingularTrusses&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a shallow V whose forces are too large for the numbers, its displacements not",
+       [](SingularTrusses& t) {
+         int p1 = t.point(4000, 0), p2 = t.point(2000, -100);
+         t.tool(p1, kFixed);
+         t.tool(p2, kDown);
+         t.bar(0, p2);
+         t.bar(p1, p2);
+         for (int j = 0; j <= 200; ++j) line_E(j) = 1e6f;
+         for (int i = 1; i <= 200; ++i) f_value(i) = 1e38f;
+       },
+       solve1::kTooLarge},
+      {"a loaded point on the line between its supports",
+       [](SingularTrusses& t) {
+         int p1 = t.point(2000, 0), p2 = t.point(1000, 0);
+         t.tool(p1, kFixed);
+         t.tool(p2, kDown);
+         t.bar(0, p2);
+         t.bar(p1, p2);
+       },
+       " singular "},
+      {"fewer bars than free directions",
+       [](SingularTrusses& t) { t.bar(0, t.point(3000, 0)); },
+       "מצב זה אינו מסמך - מס כיוניי התנועה גדול ממס האלמנטים"},
+  };
+  // What the u and t grids show, the student reads beside the message too.
+  auto shown = [this] {
+    std::string s;
+    const ui::Grid& u = f2().MSFlexGrid1[Form2::kUGrid];
+    const ui::Grid& t = f2().MSFlexGrid1[Form2::kTGrid];
+    for (int i = 1; i < u.Rows(); ++i) s += u.TextMatrix(i, 1);
+    for (int j = 1; j < t.Cols(); ++j) s += t.TextMatrix(1, j);
+    return s;
+  };
+  struct Watching : ui::ScriptedServices {
+    std::function<std::string()> shown;
+    std::string besideMessage;
+    int msgBox(const std::string& prompt, const std::string& title) override {
+      besideMessage += shown();
+      return ScriptedServices::msgBox(prompt, title);
+    }
+  } watching;
+  watching.shown = shown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f().aa2_Click();
+    f().dd2.Checked = true;
+    watching.messages.clear();
+    watching.besideMessage.clear();
+    c.build(*this);
+    solve();
+    ASSERT_EQ(watching.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(watching.besideMessage, "");
+    expectNoResult();
+    EXPECT_EQ(shown(), "");
+  }
 }
 
 TEST_F(SingularTrusses, ABarWhoseEndsCoincideAddsNoStiffnessAndNoInfinity) {
