@@ -102,6 +102,53 @@ std::string withSignBlank(std::string s)
 bool isValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A text that is a number and nothing else: an optional sign, digits with at most one '.', then an
+// optional exponent (E or e, an optional sign, digits). What the user may type, and what a box shortens.
+struct NumberParts {
+    size_t signEnd = 0;   // a sign stands before this
+    std::string digits;   // of the mantissa, as written
+    long wholeDigits = 0; // how many of them stand before the point
+    long exponent = 0;    // held at a bound far past any double's
+};
+
+std::optional<NumberParts> numberParts(std::string_view t)
+{
+    NumberParts n;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    n.signEnd = i;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            n.digits += t[i];
+            n.wholeDigits += point ? 0 : 1;
+        } else if (t[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (n.digits.empty())
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        const bool negative = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+            ++i;
+        const size_t first = i;
+        for (; i < t.size() && isDigit(t[i]); ++i)
+            n.exponent = std::min(n.exponent * 10 + (t[i] - '0'), 1000000L);
+        if (i == first)
+            return std::nullopt;
+        if (negative)
+            n.exponent = -n.exponent;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return n;
+}
+
 // --- Format ----------------------------------------------------------------
 
 bool isPlaceholder(char c) { return c == '0' || c == '#'; }
@@ -527,45 +574,17 @@ std::string roundDecimals(std::string_view text, size_t decimals)
 
 std::optional<std::string> exponentForm(std::string_view text, size_t decimals)
 {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    const size_t signEnd = i < text.size() && (text[i] == '-' || text[i] == '+') ? i + 1 : i;
-    std::string digits; // of the mantissa, as written
-    long wholeDigits = 0;
-    bool point = false;
-    for (i = signEnd; i < text.size(); ++i) {
-        if (isDigit(text[i])) {
-            digits += text[i];
-            wholeDigits += point ? 0 : 1;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits.empty())
+    size_t blanks = 0;
+    while (blanks < text.size() && (text[blanks] == ' ' || text[blanks] == '\t'))
+        ++blanks;
+    const std::optional<NumberParts> n = numberParts(text.substr(blanks));
+    // An exponent far past any double's is no number this program wrote.
+    if (!n || std::abs(n->exponent) > 100000)
         return std::nullopt;
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        const bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-            ++i;
-        const size_t first = i;
-        for (; i < text.size() && isDigit(text[i]); ++i) {
-            // Far past any double: such a text is no number this program wrote.
-            if (exponent > 100000)
-                return std::nullopt;
-            exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (i == first)
-            return std::nullopt;
-        if (negative)
-            exponent = -exponent;
-    }
-    if (i != text.size())
-        return std::nullopt;
+    const std::string& digits = n->digits;
+    const size_t signEnd = blanks + n->signEnd;
+    long exponent = n->exponent;
+    const long wholeDigits = n->wholeDigits;
 
     const size_t lead = digits.find_first_not_of('0');
     if (lead == std::string::npos || digits.size() - lead < decimals + 1)
@@ -599,32 +618,7 @@ std::optional<double> TypedNumber(std::string_view s)
     while (e > b && blank(s[e - 1]))
         --e;
     const std::string_view t = s.substr(b, e - b);
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    size_t digits = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        if (isDigit(t[i]))
-            ++digits;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        size_t expDigits = 0;
-        for (; i < t.size() && isDigit(t[i]); ++i)
-            ++expDigits;
-        if (expDigits == 0)
-            return std::nullopt;
-    }
-    if (i != t.size())
+    if (!numberParts(t))
         return std::nullopt;
     return Val(t);
 }
